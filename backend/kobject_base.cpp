@@ -1,0 +1,3 @@
+#include "backend/kobject_base.h"
+
+KObjectBase::~KObjectBase() = default;

@@ -1,0 +1,72 @@
+#include "content/tool/asset_writer.h"
+
+#include "content/tool/image_files.h"
+#include "content/tool/imagemaps_xml.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace art {
+
+namespace {
+
+constexpr ArtSet bothSets[] = {ArtSet::New, ArtSet::Old};
+
+std::vector<Bytes> encodePicture(const PictureDef& picture, ArtSet set)
+{
+    const Image8 image = renderPicture(picture, set).toImage();
+    if (picture.kind == FileKind::JpegWithMask)
+        return {encodeJpeg(image, jpegQuality), encodeAlphaMaskPng(image)};
+    return {encodePng(image)};
+}
+
+bool makeFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "glom_content: cannot make %s: %s\n", folder.c_str(), error.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<std::string> pictureFiles(const PictureDef& picture, ArtSet set)
+{
+    const std::string stem = std::string(folderName(set)) + "/" + picture.name;
+    if (picture.kind == FileKind::JpegWithMask)
+        return {stem + ".jpg", stem + "mask.png"};
+    return {stem + ".png"};
+}
+
+bool writeContent(const std::string& assetsFolder, const std::vector<PictureDef>& pictures,
+                  std::vector<std::string>& written)
+{
+    const std::filesystem::path graphics = std::filesystem::path(assetsFolder) / "graphics";
+    bool ok = true;
+    for (ArtSet set : bothSets) {
+        if (!makeFolder(graphics / folderName(set)))
+            return false;
+        for (const PictureDef& picture : pictures) {
+            const std::vector<std::string> names = pictureFiles(picture, set);
+            const std::vector<Bytes> files = encodePicture(picture, set);
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const bool done = writeFile((graphics / names[i]).string(), files[i]);
+                ok = ok && done;
+                if (done)
+                    written.push_back(names[i]);
+            }
+        }
+    }
+    const std::string xml = imageMapsXml(pictures);
+    if (writeFile((graphics / "imagemaps.xml").string(), Bytes(xml.begin(), xml.end())))
+        written.push_back("imagemaps.xml");
+    else
+        ok = false;
+    return ok;
+}
+
+} // namespace art

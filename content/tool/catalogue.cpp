@@ -1,0 +1,10 @@
+#include "content/tool/catalogue.h"
+
+namespace art {
+
+std::vector<PictureDef> pictureCatalogue()
+{
+    return {mouseArrow(), mouseHand(), mouseCaret(), particleSheet(), labBackdrop()};
+}
+
+} // namespace art

@@ -1,0 +1,79 @@
+#include "content/tool/image_files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+// Our own copy of the writer, private to this file: the tool never links the
+// game's libraries, and static functions cannot clash with a copy elsewhere.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace art {
+
+namespace {
+
+void appendBytes(void* context, void* data, int size)
+{
+    auto* out = static_cast<Bytes*>(context);
+    const auto* begin = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), begin, begin + size);
+}
+
+std::vector<std::uint8_t> channels(const Image8& image, int first, int count)
+{
+    std::vector<std::uint8_t> out;
+    out.reserve(image.rgba.size() / 4 * count);
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4)
+        for (int c = 0; c < count; ++c)
+            out.push_back(image.rgba[i + first + c]);
+    return out;
+}
+
+} // namespace
+
+Bytes encodePng(const Image8& image)
+{
+    Bytes out;
+    stbi_write_png_to_func(appendBytes, &out, image.width, image.height, 4, image.rgba.data(), image.width * 4);
+    return out;
+}
+
+Bytes encodeAlphaMaskPng(const Image8& image)
+{
+    const std::vector<std::uint8_t> alpha = channels(image, 3, 1);
+    Bytes out;
+    stbi_write_png_to_func(appendBytes, &out, image.width, image.height, 1, alpha.data(), image.width);
+    return out;
+}
+
+Bytes encodeJpeg(const Image8& image, int quality)
+{
+    const std::vector<std::uint8_t> rgb = channels(image, 0, 3);
+    Bytes out;
+    stbi_write_jpg_to_func(appendBytes, &out, image.width, image.height, 3, rgb.data(), quality);
+    return out;
+}
+
+bool writeFile(const std::string& path, const Bytes& bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        std::fprintf(stderr, "glom_content: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed || bytes.empty()) {
+        std::fprintf(stderr, "glom_content: writing %s failed\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace art

@@ -1,0 +1,23 @@
+// Encoding pictures into the file formats the game loads.
+#pragma once
+
+#include "content/tool/canvas.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace art {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes encodePng(const Image8& image);
+// Only the alpha channel, as a one-channel grey PNG: the mask of a JPEG picture.
+Bytes encodeAlphaMaskPng(const Image8& image);
+// The colour channels as a JPEG of the given quality (1..100).
+Bytes encodeJpeg(const Image8& image, int quality);
+
+// Writes the whole file; false (with a message on stderr) when it cannot.
+bool writeFile(const std::string& path, const Bytes& bytes);
+
+} // namespace art

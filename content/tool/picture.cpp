@@ -1,0 +1,38 @@
+#include "content/tool/picture.h"
+
+namespace art {
+
+PictureDef singleCellPicture(std::string name, int width, int height, std::vector<Item> items)
+{
+    PictureDef picture{std::move(name), width, height, true, FileKind::Png, {}};
+    picture.cells.push_back({0, 0, width, height, "", std::move(items)});
+    return picture;
+}
+
+PictureDef sheetPicture(std::string name, int cellSize, int columns, std::vector<CellDef> cells)
+{
+    const int count = static_cast<int>(cells.size());
+    const int rows = (count + columns - 1) / columns;
+    PictureDef picture{std::move(name), cellSize * columns, cellSize * rows, true, FileKind::Png, std::move(cells)};
+    for (int i = 0; i < count; ++i) {
+        CellDef& cell = picture.cells[i];
+        cell.x1 = (i % columns) * cellSize;
+        cell.y1 = (i / columns) * cellSize;
+        cell.x2 = cell.x1 + cellSize;
+        cell.y2 = cell.y1 + cellSize;
+    }
+    return picture;
+}
+
+Canvas renderPicture(const PictureDef& picture, ArtSet set)
+{
+    Canvas canvas(picture.width, picture.height);
+    for (const CellDef& cell : picture.cells) {
+        const Target target{canvas, cell.x1, cell.y1, cell.x2, cell.y2,
+                            {static_cast<float>(cell.x1), static_cast<float>(cell.y1)}};
+        drawItems(target, cell.items, set);
+    }
+    return canvas;
+}
+
+} // namespace art

@@ -1,0 +1,4 @@
+#include "framework/app_flags.h"
+
+bool verboseTrace = false;
+bool useMipmaps = true;

@@ -1,0 +1,30 @@
+#include "gameplay/gameplay_standins.h"
+
+#include "framework/frame_timer.h"
+#include "framework/paths.h"
+#include "framework/resource_standins.h"
+
+Options::Options()
+{
+    // The settings live in the user folder; asking for it makes it on a first run.
+    Paths::instance()->userFolder();
+}
+
+void Options::chooseDefaultDisplay()
+{
+    // The most widely offered mode; the real settings pick from the display-mode list.
+    width_ = 1024;
+    height_ = 768;
+    vsync_ = false;
+    windowed_ = false;
+}
+
+std::string Options::getWindowTitle() const
+{
+    return StringTable::instance()->get("windowtitle");
+}
+
+void LevelProgress::addPlayTime()
+{
+    playTime_ += FrameTimer::instance()->delta();
+}

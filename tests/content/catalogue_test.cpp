@@ -1,0 +1,119 @@
+// The shipped pictures: their cells, their two looks, and the cursor hot spots.
+#include "content/tool/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace art;
+
+namespace {
+
+const PictureDef* find(const std::vector<PictureDef>& pictures, const std::string& name)
+{
+    for (const PictureDef& picture : pictures)
+        if (picture.name == name)
+            return &picture;
+    return nullptr;
+}
+
+bool overlap(const CellDef& a, const CellDef& b)
+{
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+} // namespace
+
+TEST(Catalogue, CellsLieInsideTheirPicturesWithoutOverlapAndWithUniqueNames)
+{
+    std::set<std::string> maps, cells;
+    for (const PictureDef& picture : pictureCatalogue()) {
+        EXPECT_TRUE(maps.insert(picture.name).second) << "map listed twice: " << picture.name;
+        ASSERT_FALSE(picture.cells.empty()) << picture.name;
+        for (std::size_t i = 0; i < picture.cells.size(); ++i) {
+            const CellDef& c = picture.cells[i];
+            EXPECT_TRUE(0 <= c.x1 && c.x1 < c.x2 && c.x2 <= picture.width && 0 <= c.y1 && c.y1 < c.y2 &&
+                        c.y2 <= picture.height)
+                << picture.name << " cell " << i;
+            // Cell names share one name space across all maps.
+            if (!c.name.empty()) {
+                EXPECT_TRUE(cells.insert(c.name).second) << "cell name used twice: " << c.name;
+            }
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(overlap(c, picture.cells[j])) << picture.name << " cells " << j << " and " << i;
+        }
+    }
+}
+
+TEST(Catalogue, HoldsWhatTheGameLooksUp)
+{
+    const std::vector<PictureDef> pictures = pictureCatalogue();
+    for (const char* cursor : {"mousearrow", "mousehand", "mousecarret"}) {
+        const PictureDef* map = find(pictures, cursor);
+        ASSERT_NE(map, nullptr) << cursor;
+        EXPECT_TRUE(map->alwaysNeeded) << cursor;
+        ASSERT_EQ(map->cells.size(), 1u) << cursor;
+        const CellDef& whole = map->cells[0];
+        EXPECT_TRUE(whole.x1 == 0 && whole.y1 == 0 && whole.x2 == map->width && whole.y2 == map->height) << cursor;
+    }
+    const PictureDef* particles = find(pictures, "particles");
+    ASSERT_NE(particles, nullptr);
+    EXPECT_TRUE(particles->alwaysNeeded);
+    std::set<std::string> names;
+    for (const CellDef& cell : particles->cells) {
+        EXPECT_EQ(cell.x2 - cell.x1, 32);
+        EXPECT_EQ(cell.y2 - cell.y1, 32);
+        names.insert(cell.name);
+    }
+    for (const char* needed : {"particle_dot", "particle_sparkle", "particle_ring", "particle_bubble", "particle_droplet", "particle_crumb"})
+        EXPECT_EQ(names.count(needed), 1u) << needed;
+    const PictureDef* backdrop = find(pictures, "backdrop_lab");
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(backdrop->kind, FileKind::JpegWithMask);
+    EXPECT_FALSE(backdrop->alwaysNeeded);
+}
+
+TEST(Catalogue, CursorHotSpotsSitOnTheDrawnPointer)
+{
+    struct Case {
+        const char* map;
+        int x, y;
+    };
+    const Case cases[] = {{"mousearrow", 0, 0}, {"mousehand", 12, 1}, {"mousecarret", 7, 6}};
+    const std::vector<PictureDef> pictures = pictureCatalogue();
+    for (ArtSet set : {ArtSet::New, ArtSet::Old}) {
+        for (const Case& c : cases) {
+            const Canvas canvas = renderPicture(*find(pictures, c.map), set);
+            EXPECT_GT(canvas.at(c.x, c.y).a, 0.75f) << c.map << " in " << folderName(set);
+        }
+    }
+}
+
+TEST(Catalogue, RendersAreRepeatableAndTheTwoSetsDiffer)
+{
+    for (const PictureDef& picture : pictureCatalogue()) {
+        const Image8 newOnce = renderPicture(picture, ArtSet::New).toImage();
+        const Image8 newAgain = renderPicture(picture, ArtSet::New).toImage();
+        const Image8 old = renderPicture(picture, ArtSet::Old).toImage();
+        EXPECT_EQ(newOnce.rgba, newAgain.rgba) << picture.name;
+        EXPECT_NE(newOnce.rgba, old.rgba) << picture.name;
+        EXPECT_EQ(newOnce.width, picture.width);
+        EXPECT_EQ(old.height, picture.height);
+    }
+}
+
+TEST(Catalogue, EveryCellHasSomethingToShow)
+{
+    for (const PictureDef& picture : pictureCatalogue()) {
+        for (ArtSet set : {ArtSet::New, ArtSet::Old}) {
+            const Canvas canvas = renderPicture(picture, set);
+            for (const CellDef& cell : picture.cells) {
+                float ink = 0;
+                for (int y = cell.y1; y < cell.y2; ++y)
+                    for (int x = cell.x1; x < cell.x2; ++x)
+                        ink += canvas.at(x, y).a;
+                EXPECT_GT(ink, 10.0f) << picture.name << " " << cell.name << " in " << folderName(set);
+            }
+        }
+    }
+}

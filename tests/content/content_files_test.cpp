@@ -1,0 +1,171 @@
+// What the tool writes: the files, their formats and sizes, and the image map list
+// the game reads, checked from the written text itself.
+#include "content/tool/asset_writer.h"
+#include "content/tool/catalogue.h"
+#include "content/tool/image_files.h"
+#include "content/tool/imagemaps_xml.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+using namespace art;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Decoded {
+    int width = 0, height = 0, channels = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+Decoded decode(const Bytes& bytes, int wantChannels)
+{
+    Decoded d;
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &d.width, &d.height, &d.channels, wantChannels);
+    if (data) {
+        d.pixels.assign(data, data + static_cast<std::size_t>(d.width) * d.height * wantChannels);
+        stbi_image_free(data);
+    }
+    return d;
+}
+
+Bytes readAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string readText(const fs::path& path)
+{
+    const Bytes bytes = readAll(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// name="value" pairs of one tag's text.
+std::map<std::string, std::string> attributes(const std::string& tag)
+{
+    std::map<std::string, std::string> out;
+    std::size_t at = 0;
+    while ((at = tag.find("=\"", at)) != std::string::npos) {
+        const std::size_t nameStart = tag.rfind(' ', at) + 1;
+        const std::size_t valueEnd = tag.find('"', at + 2);
+        out[tag.substr(nameStart, at - nameStart)] = tag.substr(at + 2, valueEnd - at - 2);
+        at = valueEnd;
+    }
+    return out;
+}
+
+// Each map of the written list with its cells, as the registry would read them.
+struct ListedMap {
+    std::map<std::string, std::string> attributes;
+    std::vector<std::map<std::string, std::string>> cells;
+};
+
+std::vector<ListedMap> listedMaps(const std::string& xml)
+{
+    std::vector<ListedMap> maps;
+    std::size_t at = 0;
+    while ((at = xml.find('<', at)) != std::string::npos) {
+        const std::size_t end = xml.find('>', at);
+        const std::string tag = xml.substr(at, end - at);
+        if (tag.rfind("<imagemap ", 0) == 0)
+            maps.push_back({attributes(tag), {}});
+        else if (tag.rfind("<cell ", 0) == 0 && !maps.empty())
+            maps.back().cells.push_back(attributes(tag));
+        at = end;
+    }
+    return maps;
+}
+
+fs::path freshAssets() { return fs::path(std::getenv("HOME")) / "assets"; }
+
+} // namespace
+
+TEST(ContentFiles, PngHoldsTheImageExactly)
+{
+    const Image8 image = renderPicture(particleSheet(), ArtSet::New).toImage();
+    const Decoded png = decode(encodePng(image), 4);
+    ASSERT_EQ(png.width, image.width);
+    ASSERT_EQ(png.height, image.height);
+    EXPECT_EQ(png.pixels, image.rgba);
+    EXPECT_EQ(encodePng(image), encodePng(image));
+}
+
+TEST(ContentFiles, WritesEveryListedPictureInBothSetsAtItsListedSize)
+{
+    std::vector<std::string> written;
+    ASSERT_TRUE(writeContent(freshAssets().string(), pictureCatalogue(), written));
+    const fs::path graphics = freshAssets() / "graphics";
+    const std::vector<ListedMap> maps = listedMaps(readText(graphics / "imagemaps.xml"));
+    ASSERT_EQ(maps.size(), pictureCatalogue().size());
+    for (const ListedMap& map : maps) {
+        const std::string name = map.attributes.at("filename");
+        const int width = std::stoi(map.attributes.at("width")), height = std::stoi(map.attributes.at("height"));
+        for (const char* set : {"newgraphics", "oldgraphics"}) {
+            const fs::path stem = graphics / set / name;
+            if (fs::exists(stem.string() + ".png")) {
+                const Decoded png = decode(readAll(stem.string() + ".png"), 4);
+                EXPECT_EQ(png.channels, 4) << stem;
+                EXPECT_TRUE(png.width == width && png.height == height) << stem;
+                continue;
+            }
+            // The game pairs a JPEG with "<name>mask.png" of exactly its size.
+            const Decoded jpg = decode(readAll(stem.string() + ".jpg"), 3);
+            const Decoded mask = decode(readAll(stem.string() + "mask.png"), 1);
+            EXPECT_TRUE(jpg.width == width && jpg.height == height) << stem << ".jpg";
+            EXPECT_EQ(mask.channels, 1) << stem << "mask.png";
+            EXPECT_TRUE(mask.width == width && mask.height == height) << stem << "mask.png";
+        }
+    }
+}
+
+TEST(ContentFiles, ListedCellsLieInsideTheirMaps)
+{
+    const std::vector<ListedMap> maps = listedMaps(imageMapsXml(pictureCatalogue()));
+    ASSERT_FALSE(maps.empty());
+    for (const ListedMap& map : maps) {
+        const std::string& name = map.attributes.at("name");
+        EXPECT_TRUE(map.attributes.count("filename")) << name;
+        EXPECT_TRUE(map.attributes.at("alwaysneeded") == "true" || map.attributes.at("alwaysneeded") == "false") << name;
+        const int width = std::stoi(map.attributes.at("width")), height = std::stoi(map.attributes.at("height"));
+        ASSERT_FALSE(map.cells.empty()) << name;
+        for (const auto& cell : map.cells) {
+            const int x1 = std::stoi(cell.at("x1")), y1 = std::stoi(cell.at("y1"));
+            const int x2 = std::stoi(cell.at("x2")), y2 = std::stoi(cell.at("y2"));
+            EXPECT_TRUE(0 <= x1 && x1 < x2 && x2 <= width && 0 <= y1 && y1 < y2 && y2 <= height) << name;
+        }
+    }
+}
+
+TEST(ContentFiles, RunsAreByteForByteTheSame)
+{
+    std::vector<std::string> first, second;
+    ASSERT_TRUE(writeContent((freshAssets() / "a").string(), pictureCatalogue(), first));
+    ASSERT_TRUE(writeContent((freshAssets() / "b").string(), pictureCatalogue(), second));
+    ASSERT_EQ(first, second);
+    for (const std::string& file : first)
+        EXPECT_EQ(readAll(freshAssets() / "a" / "graphics" / file), readAll(freshAssets() / "b" / "graphics" / file)) << file;
+}
+
+TEST(ContentFiles, AnUnwritableFolderIsReportedAsFailure)
+{
+    fs::create_directories(freshAssets());
+    std::ofstream(freshAssets() / "graphics") << "a file where the folder should be";
+    std::vector<std::string> written;
+    EXPECT_FALSE(writeContent(freshAssets().string(), pictureCatalogue(), written));
+    EXPECT_TRUE(written.empty());
+    EXPECT_FALSE(writeFile((freshAssets() / "missing" / "x.png").string(), {1, 2, 3}));
+}

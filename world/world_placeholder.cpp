@@ -1,0 +1,1 @@
+// The game world's library; its entities, reactions and particles join it here.
