@@ -2,6 +2,7 @@
 
 #include "backend/kgraphic_sdl.h"
 #include "backend/kwindow_sdl.h"
+#include "platform/ktext_engine.h"
 
 #include <SDL.h>
 
@@ -12,6 +13,11 @@ int KPTK::rendererType = -1;
 
 namespace {
 char logBuffer[2048];
+
+KGraphic* newTextPage()
+{
+    return KPTK::newGraphic();
+}
 
 void hintRenderDriver(const char* name, const char* refusal)
 {
@@ -43,6 +49,8 @@ KWindowSDL* KPTK::newWindow(int type)
     if (type != 0)
         return nullptr;
     rendererType = 0;
+    // The text engine makes its glyph pages as the engine's own pictures.
+    KTextEngine::setPictureFactory(&newTextPage);
     return new KWindowSDL();
 }
 

@@ -3,39 +3,69 @@
 #include "backend/engine_event.h"
 #include "framework/input.h"
 
+#include <array>
+
 namespace OGUI {
 
 namespace {
-EventType mapType(const EngineEvent& e)
+
+// Engine types run from 0 to the wheel's 11; the wheel entry is a placeholder that
+// the amount's sign resolves.
+constexpr int engineTypeCount = EngineEvent::Wheel + 1;
+using TypeTable = std::array<EventType, engineTypeCount>;
+
+const TypeTable& typeTable()
 {
-    switch (e.type) {
-    case EngineEvent::MouseMove: return EventMouseMove;
-    case EngineEvent::ButtonUp: return EventButtonUp;
-    case EngineEvent::ButtonDown: return EventButtonDown;
-    case EngineEvent::Character: return EventCharacter;
-    case EngineEvent::KeyDown: return EventKeyDown;
-    case EngineEvent::KeyUp: return EventKeyUp;
-    case EngineEvent::Wheel:
-        return e.wheel > 0 ? EventWheelAway : (e.wheel < 0 ? EventWheelToward : EventWheelStill);
-    default: return EventNone;
-    }
+    static const TypeTable table = [] {
+        TypeTable t;
+        t.fill(EventNone);
+        t[EngineEvent::MouseMove] = EventMouseMove;
+        t[EngineEvent::ButtonUp] = EventButtonUp;
+        t[EngineEvent::ButtonDown] = EventButtonDown;
+        t[EngineEvent::Character] = EventCharacter;
+        t[EngineEvent::KeyDown] = EventKeyDown;
+        t[EngineEvent::KeyUp] = EventKeyUp;
+        t[EngineEvent::Wheel] = EventWheelStill;
+        return t;
+    }();
+    return table;
 }
+
+bool isButtonType(EventType type)
+{
+    return type == EventButtonUp || type == EventButtonDown;
+}
+
+bool isKeyType(EventType type)
+{
+    return type == EventKeyDown || type == EventKeyUp;
+}
+
 } // namespace
+
+EventType mapEventType(int engineType, int wheelAmount)
+{
+    if (engineType < 0 || engineType >= engineTypeCount)
+        return EventNone;
+    if (engineType == EngineEvent::Wheel)
+        return wheelAmount > 0 ? EventWheelAway : (wheelAmount < 0 ? EventWheelToward : EventWheelStill);
+    return typeTable()[engineType];
+}
 
 Event::Event(const EngineEvent* engineEvent)
 {
     if (!engineEvent)
         return;
     const EngineEvent& e = *engineEvent;
-    type = mapType(e);
+    type = mapEventType(e.type, e.wheel);
+    if (isButtonType(type) && e.button >= 1 && e.button <= 3)
+        button = e.button;
     x = e.x;
     y = e.y;
     character = e.character == 127 ? 8 : e.character;
-    if ((type == EventButtonUp || type == EventButtonDown) && e.button >= 1 && e.button <= 3)
-        button = e.button;
-    if (type == EventKeyDown || type == EventKeyUp)
+    if (isKeyType(type))
         key = Input::findKey(e.key);
-    Input* input = Input::instance();
+    const Input* input = Input::instance();
     shift = input->isKeyDown(5) || input->isKeyDown(6);
     ctrl = input->isKeyDown(8) || input->isKeyDown(9);
 }

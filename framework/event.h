@@ -1,12 +1,13 @@
 #pragma once
-// Temporary stand-in for the framework's input event, built from an engine event.
-// Replaced by the full event record with framework key indices.
+// One input event as the window tree sees it, built from an engine event for a single
+// dispatch: framework key indices instead of engine keys, and the modifier keys held
+// when it was built.
 struct EngineEvent;
 
 namespace OGUI {
 
 enum EventType {
-    EventNone = -1,
+    EventNone = -1,          // an engine event without a meaning for the windows
     EventWheelStill = 0,
     EventMouseMove = 1,
     EventButtonUp = 2,
@@ -19,16 +20,21 @@ enum EventType {
 };
 
 struct Event {
+    // A null engine event gives an event of type EventNone.
     explicit Event(const EngineEvent* engineEvent);
 
     EventType type = EventNone;
     int x = 0;
     int y = 0;
-    char character = 0;
-    int key = -1;
+    char character = 0;      // delete (127) arrives as backspace (8)
+    int key = -1;            // framework key index, key events only; -1 otherwise
     bool shift = false;
     bool ctrl = false;
-    int button = 0;
+    int button = 0;          // 1 left, 2 right, 3 middle; 0 for others and non-button events
 };
+
+// The framework type of an engine event type; the wheel is told apart by the sign
+// of its amount. EventNone for every engine type without a meaning.
+EventType mapEventType(int engineType, int wheelAmount);
 
 } // namespace OGUI

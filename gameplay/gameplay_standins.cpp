@@ -2,7 +2,7 @@
 
 #include "framework/frame_timer.h"
 #include "framework/paths.h"
-#include "framework/resource_standins.h"
+#include "framework/string_table.h"
 
 Options::Options()
 {

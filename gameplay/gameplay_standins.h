@@ -77,8 +77,3 @@ public:
     void play() {}
     void update(double seconds) {}
 };
-
-class LoadingText : public Singleton<LoadingText> {
-public:
-    void draw(float r, float g, float b) {}
-};

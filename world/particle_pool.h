@@ -1,13 +1,15 @@
 #pragma once
 // Temporary stand-in for a pool of particles drawn over a window; replaced by the
-// particle system.
+// particle system. Like the real pool it looks up its art when it is made, which is
+// the first image lookup of the game and so loads the image maps.
 namespace OGUI {
 class Window;
 }
+class ImageMap;
 
 class ParticlePool {
 public:
-    ParticlePool(OGUI::Window* layer, int capacity) : layer_(layer), capacity_(capacity) {}
+    ParticlePool(OGUI::Window* layer, int capacity);
     void updateAll() {}
     void drawAll() {}
     void clear() {}
@@ -16,4 +18,5 @@ public:
 private:
     OGUI::Window* layer_;
     int capacity_;
+    ImageMap* art_ = nullptr;
 };

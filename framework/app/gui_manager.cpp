@@ -1,5 +1,7 @@
 #include "framework/app/gui_manager.h"
 
+#include "framework/app/gui_window_host.h"
+
 #include "backend/kptk.h"
 #include "backend/kwindow_sdl.h"
 #include "framework/frame_timer.h"
@@ -7,7 +9,9 @@
 #include "framework/input.h"
 #include "framework/label.h"
 #include "framework/mouse_cursor.h"
-#include "framework/resource_standins.h"
+#include "framework/fonts.h"
+#include "framework/animation_defs.h"
+#include "framework/string_table.h"
 #include "framework/shape_drawer.h"
 #include "framework/paths.h"
 #include "framework/text_box.h"
@@ -54,6 +58,8 @@ KWindowSDL* GuiManager::createEngineWindow()
 
 GuiManager::GuiManager()
 {
+    host = std::make_unique<GuiWindowHost>(this);
+    OGUI::Window::setHost(host.get());
     if (!engineWindow)
         createEngineWindow();
     window = engineWindow;
@@ -139,8 +145,10 @@ void GuiManager::buildRoot()
 void GuiManager::buildOverlays()
 {
     fpsLabel = new OGUI::Label;
+    fpsLabel->setStaysOnTop(true);
     fpsLabel->setVisible(false);
     messageBox = new OGUI::TextBox(0, 2);
+    messageBox->setStaysOnTop(true);
     messageBox->setVisible(false);
     root->addChild(fpsLabel);
     root->addChild(messageBox);
@@ -191,4 +199,5 @@ GuiManager::~GuiManager()
     StringTable::destroyInstance();
     Input::destroy();
     Paths::destroyInstance();
+    OGUI::Window::setHost(nullptr);
 }

@@ -3,8 +3,10 @@
 // the screen-wide services, and runs one fixed step (update) and one frame (render)
 // at a time for the main loop.
 #include <list>
+#include <memory>
 #include <string>
 
+class GuiWindowHost;
 class KWindowSDL;
 class KGraphicSDL;
 class MouseCursor;
@@ -119,4 +121,5 @@ private:
     std::list<OGUI::Transition*> pendingTransitions;
     std::list<OGUI::Window*> pendingTargets;
     bool noWindow = false;
+    std::unique_ptr<GuiWindowHost> host;
 };

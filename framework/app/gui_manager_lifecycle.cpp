@@ -4,6 +4,7 @@
 #include "backend/kmisc_tools.h"
 #include "backend/kptk.h"
 #include "framework/app/command_line.h"
+#include "framework/app/framework_hooks.h"
 #include "framework/app_flags.h"
 #include "framework/paths.h"
 #include "gameplay/gameplay_standins.h"
@@ -21,6 +22,7 @@
 KWindowSDL* GuiManager::init(const char* joinedArguments)
 {
     const std::string line = joinedArguments ? joinedArguments : "";
+    installFrameworkHooks();
     Random::srand(static_cast<uint32_t>(std::time(nullptr)));
     KMiscTools::initPaths();
     if (hasSwitch(line, "-verbose")) {

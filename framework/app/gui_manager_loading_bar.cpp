@@ -7,6 +7,7 @@
 #include "framework/math_helpers.h"
 #include "framework/shape_drawer.h"
 #include "gameplay/gameplay_standins.h"
+#include "gameplay/loading_text.h"
 
 namespace {
 KGraphicSDL* loadingBarPicture = nullptr;

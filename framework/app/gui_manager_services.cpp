@@ -5,6 +5,7 @@
 #include "backend/kwindow_sdl.h"
 #include "framework/window.h"
 #include "gameplay/gameplay_standins.h"
+#include "gameplay/loading_text.h"
 
 OGUI::Window* GuiManager::findWindow(const std::string& name) const
 {

@@ -1,15 +1,19 @@
 #include "framework/app/gui_manager.h"
 
 #include "backend/kwindow_sdl.h"
+#include "framework/image_map.h"
+#include "framework/image_maps.h"
 #include "framework/label.h"
 #include "framework/transition.h"
 #include "framework/window.h"
 #include "gameplay/gameplay_standins.h"
 #include "online/online_standins.h"
+#include "tests/support/log_capture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,7 +77,10 @@ TEST_F(GuiManagerTest, StartUpBuildsTheRootWithOverlaysFirstAndThePlayScreen)
     EXPECT_TRUE(GuiManager::loadingFinished);
     OGUI::Window* root = manager->getRoot();
     ASSERT_GE(root->children().size(), 3u);
-    EXPECT_EQ(root->children()[0], manager->getFpsLabel());
+    // The overlays stay in front of every screen (the front of the list is drawn last).
+    const auto& children = root->children();
+    const auto at = [&](const OGUI::Window* w) { return std::find(children.begin(), children.end(), w) - children.begin(); };
+    EXPECT_LT(at(manager->getFpsLabel()), at(manager->getGameWindow()));
     EXPECT_FALSE(manager->getFpsLabel()->isVisible());
     EXPECT_EQ(manager->getGameWindow(), manager->findWindow("gamewindow"));
     EXPECT_NE(manager->getGameWindow(), nullptr);
@@ -83,6 +90,21 @@ TEST_F(GuiManagerTest, StartUpBuildsTheRootWithOverlaysFirstAndThePlayScreen)
     EXPECT_TRUE(window->isFixedStep());
     EXPECT_EQ(window->getFixedStepMs(), 16);
     EXPECT_EQ(window->getMaxUpdatesPerRender(), 1);
+}
+
+TEST(GuiManagerStartUp, LoadsEveryShippedImageMapWithoutAMissingPicture)
+{
+    LogCapture log;
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    GuiManager::init("");
+    for (const char* name : {"particles", "mousearrow", "mousehand", "mousecarret"}) {
+        ImageMap* map = ImageMaps::findMap(name);
+        ASSERT_NE(map, nullptr) << name;
+        EXPECT_TRUE(map->isLoaded()) << name << " is always needed";
+    }
+    EXPECT_EQ(log.count("drawn as nothing"), 0);
+    EXPECT_EQ(log.count("Loading image failed"), 0);
+    GuiManager::shutdown();
 }
 
 TEST_F(GuiManagerTest, ShutdownSavesThenTearsEverythingDown)

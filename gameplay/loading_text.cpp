@@ -1,0 +1,37 @@
+#include "gameplay/loading_text.h"
+
+#include "framework/font.h"
+#include "framework/fonts.h"
+#include "gameplay/gameplay_standins.h"
+
+namespace {
+LoadingText* theText = nullptr;
+}
+
+LoadingText* LoadingText::instance()
+{
+    if (!theText)
+        theText = new LoadingText;
+    return theText;
+}
+
+void LoadingText::destroy()
+{
+    delete theText;
+    theText = nullptr;
+}
+
+LoadingText::LoadingText() : font_(Fonts::createBigFont()) {}
+
+LoadingText::~LoadingText() = default;
+
+void LoadingText::draw(float r, float g, float b)
+{
+    if (!font_)
+        return;
+    const int width = Options::instance()->getScreenWidth();
+    const int height = Options::instance()->getScreenHeight();
+    font_->setColour(r, g, b, 1.0);
+    const int centre = width / 2;
+    font_->drawCentred(text_, centre, centre, height - 84);
+}
