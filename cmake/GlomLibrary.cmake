@@ -1,8 +1,12 @@
-# glom_library(<target> <folder> DEPS <libs...>)
-# A static library made of every .cpp file directly in <folder>.
-function(glom_library target folder)
+# glom_library(<target> <folder>... DEPS <libs...>)
+# A static library made of every .cpp file directly in the given folders.
+function(glom_library target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  set(sources "")
+  foreach(folder ${ARG_UNPARSED_ARGUMENTS})
+    file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})

@@ -34,6 +34,11 @@ public:
     virtual void queueTransition(Transition* transition, Window* target);
     // The window that covers the screen; null without an application.
     virtual Window* root() const { return nullptr; }
+    // The floating gamepad keyboard of the platform, shown over a text field's screen
+    // rectangle; typed characters then arrive as ordinary character events. Without
+    // an application there is no keyboard to show.
+    virtual bool isGamepadTextInputShown() const { return false; }
+    virtual void showGamepadTextInput(int x, int y, int width, int height) {}
 };
 
 } // namespace OGUI

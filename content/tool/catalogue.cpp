@@ -4,7 +4,7 @@ namespace art {
 
 std::vector<PictureDef> pictureCatalogue()
 {
-    return {mouseArrow(), mouseHand(), mouseCaret(), particleSheet(), labBackdrop()};
+    return {mouseArrow(), mouseHand(), mouseCaret(), particleSheet(), labBackdrop(), guiSheet()};
 }
 
 } // namespace art

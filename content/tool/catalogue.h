@@ -20,6 +20,10 @@ PictureDef particleSheet();
 // The laboratory's tiled wall, a JPEG with its mask.
 PictureDef labBackdrop();
 
+// The widgets' pieces: buttons, check boxes, scroll arrows, the slider, group box
+// frames and the dialog frame's corner, in one sheet.
+PictureDef guiSheet();
+
 std::vector<PictureDef> pictureCatalogue();
 
 } // namespace art

@@ -14,7 +14,7 @@
 #include "framework/string_table.h"
 #include "framework/shape_drawer.h"
 #include "framework/paths.h"
-#include "framework/text_box.h"
+#include "framework/widgets/text_box.h"
 #include "framework/timed_calls.h"
 #include "framework/tooltip.h"
 #include "framework/transition.h"
@@ -145,9 +145,21 @@ void GuiManager::buildRoot()
 void GuiManager::buildOverlays()
 {
     fpsLabel = new OGUI::Label;
+    fpsLabel->setRelativePositionFlags(false, false);
+    fpsLabel->setRelativeSizeFlags(false, false);
+    fpsLabel->setMargin(10, 10);
+    fpsLabel->setColour(1, 0, 0, 1);
+    fpsLabel->setAnchors(OGUI::Anchor::Right, OGUI::Anchor::Bottom);
     fpsLabel->setStaysOnTop(true);
+    fpsLabel->setText("");
     fpsLabel->setVisible(false);
     messageBox = new OGUI::TextBox(0, 2);
+    messageBox->setRelativePositionFlags(true, true);
+    messageBox->setRelativeSizeFlags(true, true);
+    messageBox->setAnchors(OGUI::Anchor::Centre, OGUI::Anchor::Bottom);
+    messageBox->setRelativeMarginY(0.05);
+    messageBox->setRelativeSize(0.5, 0.2);
+    messageBox->setMargin(10, 10);
     messageBox->setStaysOnTop(true);
     messageBox->setVisible(false);
     root->addChild(fpsLabel);
@@ -200,4 +212,5 @@ GuiManager::~GuiManager()
     Input::destroy();
     Paths::destroyInstance();
     OGUI::Window::setHost(nullptr);
+    OGUI::Transition::setTearingDown(false);
 }

@@ -57,6 +57,9 @@ public:
     static bool onEvent(const EngineEvent* event);
     static bool isWindowActive();
 
+    // Shows a message at the bottom of the screen until it is set to "" again.
+    void setMessage(const std::string& text);
+
     void setClearColour(double r, double g, double b);
     void resetClearColour();
     static double getDefaultClearRed() { return 0.0; }
@@ -79,6 +82,7 @@ public:
     KWindowSDL* getWindow() const { return window; }
     bool isClearRequested() const { return clearRequested; }
     OGUI::Label* getFpsLabel() const { return fpsLabel; }
+    OGUI::TextBox* getMessageBox() const { return messageBox; }
 
 private:
     GuiManager();

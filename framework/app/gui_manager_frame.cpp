@@ -6,7 +6,7 @@
 #include "framework/input.h"
 #include "framework/label.h"
 #include "framework/mouse_cursor.h"
-#include "framework/text_box.h"
+#include "framework/widgets/text_box.h"
 #include "framework/timed_calls.h"
 #include "framework/tooltip.h"
 #include "framework/window.h"

@@ -7,6 +7,7 @@
 #include "framework/app/framework_hooks.h"
 #include "framework/app_flags.h"
 #include "framework/paths.h"
+#include "framework/transition.h"
 #include "gameplay/gameplay_standins.h"
 #include "online/online_standins.h"
 #include "platform/steam_api.h"
@@ -41,6 +42,8 @@ KWindowSDL* GuiManager::init(const char* joinedArguments)
 
 void GuiManager::shutdown()
 {
+    // From here on, deleting a chain of transitions hands nothing to the queue.
+    OGUI::Transition::setTearingDown(true);
     Options::instance()->save();
     if (GameWindow* play = gameScreens().gameWindow)
         play->getEatenEntities()->save();

@@ -3,6 +3,7 @@
 #include "framework/app/gui_manager.h"
 
 #include "backend/kwindow_sdl.h"
+#include "framework/widgets/text_box.h"
 #include "framework/window.h"
 #include "gameplay/gameplay_standins.h"
 #include "gameplay/loading_text.h"
@@ -72,4 +73,9 @@ double GuiManager::screenToVirtualX(double x) const
 double GuiManager::screenToVirtualY(double y) const
 {
     return root->screenToVirtualY(static_cast<int>(y));
+}
+
+void GuiManager::setMessage(const std::string& text)
+{
+    messageBox->setText(text);
 }

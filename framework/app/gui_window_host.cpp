@@ -4,6 +4,7 @@
 #include "framework/mouse_cursor.h"
 #include "framework/tooltip.h"
 #include "gameplay/gameplay_standins.h"
+#include "online/online_standins.h"
 
 int GuiWindowHost::configuredScreenWidth() const
 {
@@ -56,4 +57,16 @@ void GuiWindowHost::queueTransition(OGUI::Transition* transition, OGUI::Window* 
 OGUI::Window* GuiWindowHost::root() const
 {
     return manager_->getRoot();
+}
+
+bool GuiWindowHost::isGamepadTextInputShown() const
+{
+    OGUI::OstrelSteamworks* steam = manager_->getSteam();
+    return steam && steam->isTextInputShown();
+}
+
+void GuiWindowHost::showGamepadTextInput(int x, int y, int width, int height)
+{
+    if (OGUI::OstrelSteamworks* steam = manager_->getSteam())
+        steam->showTextInput(x, y, width, height);
 }

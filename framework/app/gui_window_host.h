@@ -17,6 +17,8 @@ public:
     void showTooltip(int x, int y, const std::string& text) override;
     void setCursorKind(int kind) override;
     void queueTransition(OGUI::Transition* transition, OGUI::Window* target) override;
+    bool isGamepadTextInputShown() const override;
+    void showGamepadTextInput(int x, int y, int width, int height) override;
     OGUI::Window* root() const override;
 
 private:

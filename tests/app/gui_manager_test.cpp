@@ -4,6 +4,7 @@
 #include "framework/image_map.h"
 #include "framework/image_maps.h"
 #include "framework/label.h"
+#include "framework/widgets/text_box.h"
 #include "framework/transition.h"
 #include "framework/window.h"
 #include "gameplay/gameplay_standins.h"
@@ -131,6 +132,35 @@ TEST_F(GuiManagerTest, QueuedTransitionsAttachInQueueOrderAtTheNextUpdate)
     EXPECT_TRUE(attached.empty());
     GuiManager::updateFrame();
     EXPECT_EQ(attached, (std::vector<std::string>{"b", "a"}));
+}
+
+TEST_F(GuiManagerTest, ShuttingDownWithQueuedChainsFreesEveryTransitionOnce)
+{
+    OGUI::Window* play = manager->getGameWindow();
+    for (int i = 0; i < 3; ++i) {
+        auto* first = new OGUI::Transition;
+        auto* second = new OGUI::Transition;
+        second->setNext(new OGUI::Transition);
+        second->setNextWindow(play);
+        first->setNext(second);
+        first->setNextWindow(play);
+        manager->queueTransition(first, play);
+    }
+    GuiManager::shutdown();
+    EXPECT_FALSE(GuiManager::exists());
+}
+
+TEST_F(GuiManagerTest, TheMessageBoxShowsExactlyWhileItHasText)
+{
+    OGUI::Window* box = manager->getMessageBox();
+    GuiManager::updateFrame();
+    EXPECT_FALSE(box->isVisible());
+    manager->setMessage("Saving failed");
+    GuiManager::updateFrame();
+    EXPECT_TRUE(box->isVisible());
+    manager->setMessage("");
+    GuiManager::updateFrame();
+    EXPECT_FALSE(box->isVisible());
 }
 
 TEST_F(GuiManagerTest, AClearRequestLastsOneUpdate)

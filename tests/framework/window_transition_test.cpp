@@ -100,9 +100,11 @@ TEST_F(WindowTransitionTest, ADeletedWindowDeletesItsTransition)
     EXPECT_EQ(log.back(), "transition deleted");
 }
 
-TEST_F(WindowTransitionTest, TheStandInTransitionFinishesAtItsFirstUpdate)
+TEST_F(WindowTransitionTest, ADefaultTransitionShowsTheWindowAndEndsAtItsFirstUpdate)
 {
+    w.setVisible(false);
     w.setTransition(new OGUI::Transition);
+    EXPECT_TRUE(w.isVisible());
     w.updateAll();
     w.updateAll();
     EXPECT_EQ(w.getTransition(), nullptr);
