@@ -6,6 +6,7 @@
 #include "gameplay/gameplay_standins.h"
 #include "online/online_standins.h"
 #include "platform/steam_api.h"
+#include "screens/welcome_screen.h"
 
 #include <SDL.h>
 
@@ -37,11 +38,13 @@ void setUpGame()
     if (Options::instance()->isJoystickOn())
         Input::instance()->openController(0);
 
-    // Temporary: the play screen is the only screen so far.
+    // Temporary: the play screen and a welcome panel are the only screens so far.
     screens.gameWindow = new GameWindow;
     screens.gameWindow->setName("gamewindow");
     screens.gameWindow->setVisible(false);
     manager->addWindow(screens.gameWindow);
+    screens.welcome = new WelcomeScreen;
+    manager->addWindow(screens.welcome);
 
     manager->cacheSpecialWindows();
 }
@@ -51,6 +54,8 @@ void deleteScreens()
     GameScreens& screens = gameScreens();
     delete screens.gameWindow;
     screens.gameWindow = nullptr;
+    delete screens.welcome;
+    screens.welcome = nullptr;
 }
 
 void passEventToCheats(const OGUI::Event*) {}

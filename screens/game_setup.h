@@ -7,11 +7,13 @@ class Cheats;
 
 namespace OGUI {
 struct Event;
+class Window;
 }
 
 // The screens the set-up built; the application manager's shutdown deletes them.
 struct GameScreens {
     GameWindow* gameWindow = nullptr;
+    OGUI::Window* welcome = nullptr;
     Options* options = nullptr;
     Cheats* cheats = nullptr;
 };

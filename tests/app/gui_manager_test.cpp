@@ -165,6 +165,8 @@ TEST_F(GuiManagerTest, TheMessageBoxShowsExactlyWhileItHasText)
 
 TEST_F(GuiManagerTest, AClearRequestLastsOneUpdate)
 {
+    // With no screen showing, nothing asks again during the update.
+    manager->findWindow("welcome")->setVisible(false);
     manager->setClearColour(1, 0, 0);
     EXPECT_TRUE(manager->isClearRequested());
     GuiManager::updateFrame();
