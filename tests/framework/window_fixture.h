@@ -17,6 +17,20 @@ struct ShownTooltip {
     std::string text;
 };
 
+// Sets root up as the application sets up its own: covering a screen of the given
+// size, its virtual space the screen in pixels.
+inline void coverScreen(OGUI::Window& root, int width, int height)
+{
+    root.setParentSize(width, height);
+    root.setParentOrigin(0, 0);
+    root.setRelativeMargin(0, 0);
+    root.setRelativeSize(1.0, 1.0);
+    root.setVirtualLeft(0);
+    root.setVirtualTop(0);
+    root.setVirtualRight(width);
+    root.setVirtualBottom(height);
+}
+
 class TestHost : public OGUI::WindowHost {
 public:
     int configuredScreenWidth() const override { return configuredWidth; }
@@ -46,17 +60,7 @@ protected:
     void TearDown() override { OGUI::Window::setHost(nullptr); }
 
     // A root set up as the application sets up its own, covering the host's screen.
-    void makeRoot(OGUI::Window& root)
-    {
-        root.setParentSize(host.width, host.height);
-        root.setParentOrigin(0, 0);
-        root.setRelativeMargin(0, 0);
-        root.setRelativeSize(1.0, 1.0);
-        root.setVirtualLeft(0);
-        root.setVirtualTop(0);
-        root.setVirtualRight(host.width);
-        root.setVirtualBottom(host.height);
-    }
+    void makeRoot(OGUI::Window& root) { coverScreen(root, host.width, host.height); }
 
     TestHost host;
 };

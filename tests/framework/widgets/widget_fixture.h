@@ -86,14 +86,7 @@ protected:
     {
         OGUI::Window::setHost(&host);
         FrameTimer::instance()->setDelta(kStep);
-        root.setParentSize(host.width, host.height);
-        root.setParentOrigin(0, 0);
-        root.setRelativeMargin(0, 0);
-        root.setRelativeSize(1.0, 1.0);
-        root.setVirtualLeft(0);
-        root.setVirtualTop(0);
-        root.setVirtualRight(host.width);
-        root.setVirtualBottom(host.height);
+        coverScreen(root, host.width, host.height);
     }
 
     void TearDown() override { OGUI::Window::setHost(nullptr); }

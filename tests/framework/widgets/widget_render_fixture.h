@@ -20,12 +20,7 @@ protected:
         host.width = host.height = kSize;
         OGUI::Window::setHost(&host);
         FrameTimer::instance()->setDelta(0.016);
-        root.setParentSize(kSize, kSize);
-        root.setRelativeSize(1.0, 1.0);
-        root.setVirtualLeft(0);
-        root.setVirtualTop(0);
-        root.setVirtualRight(kSize);
-        root.setVirtualBottom(kSize);
+        coverScreen(root, kSize, kSize);
     }
 
     void TearDown() override
