@@ -4,7 +4,6 @@
 // defaults a first run would have and save nothing; each is replaced by the real
 // service when it is built.
 #include "framework/singleton.h"
-
 #include "framework/window.h"
 
 #include <string>

@@ -7,6 +7,7 @@
 #include "framework/app/framework_hooks.h"
 #include "framework/app_flags.h"
 #include "framework/paths.h"
+#include "framework/random.h"
 #include "framework/transition.h"
 #include "gameplay/gameplay_standins.h"
 #include "online/online_standins.h"
@@ -15,10 +16,7 @@
 
 #include <tinyxml.h>
 
-#include <cstdlib>
 #include <ctime>
-
-#include "framework/random.h"
 
 KWindowSDL* GuiManager::init(const char* joinedArguments)
 {
