@@ -13,6 +13,13 @@ public:
     Options();
     void save() {}
     void chooseDefaultDisplay();
+    // The display mode this run opens with (the display settings screen sets it).
+    void setRunningDisplay(int width, int height, bool windowed)
+    {
+        width_ = width;
+        height_ = height;
+        windowed_ = windowed;
+    }
     int getScreenWidth() const { return width_; }
     int getScreenHeight() const { return height_; }
     int getWindowDepth() const { return windowed_ ? -1 : 32; }
