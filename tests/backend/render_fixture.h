@@ -4,7 +4,7 @@
 #include "backend/kgraphic_sdl.h"
 #include "backend/kptk.h"
 #include "backend/kwindow_sdl.h"
-#include "tests/support/system_libraries.h"
+#include "tests/support/headless_window.h"
 
 #include <gtest/gtest.h>
 
@@ -107,17 +107,8 @@ protected:
 
     void SetUp() override
     {
-        keepSystemLibrariesLoaded();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window.reset(KPTK::newWindow(0));
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(window->openWindow(kSize, kSize, -1, true, "Glomworld test", 0));
-        SDL_RendererInfo info;
-        ASSERT_EQ(SDL_GetRendererInfo(window->getRenderer(), &info), 0);
-        // The software renderer rounds differently; what it shows proves nothing.
-        ASSERT_STRNE(info.name, "software");
-        const char* home = std::getenv("HOME");
-        folder = std::string(home ? home : "/tmp") + "/";
+        ASSERT_TRUE(openHeadlessWindow(kSize, window));
+        folder = testFolder();
         clear(kBlack);
     }
 
