@@ -42,6 +42,8 @@ WelcomeScreen::WelcomeScreen()
     setAnchors(OGUI::Anchor::Left, OGUI::Anchor::Top);
     setRelativeMargin(0, 0);
     setRelativeSize(1.0, 1.0);
+    // The screen hears the keyboard (Escape) wherever the pointer is.
+    setKeepFocus(true);
 
     panel_->setRelativePositionFlags(false, false);
     panel_->setRelativeSizeFlags(false, false);
