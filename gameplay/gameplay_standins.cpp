@@ -1,8 +1,8 @@
 #include "gameplay/gameplay_standins.h"
 
-#include "framework/frame_timer.h"
-#include "framework/paths.h"
-#include "framework/string_table.h"
+#include "framework/core/frame_timer.h"
+#include "framework/data/paths.h"
+#include "framework/data/string_table.h"
 
 Options::Options()
 {

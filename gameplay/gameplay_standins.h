@@ -3,8 +3,8 @@
 // calls: settings, progress, profiles, cheats, catalogues and audio. They keep the
 // defaults a first run would have and save nothing; each is replaced by the real
 // service when it is built.
-#include "framework/singleton.h"
-#include "framework/window.h"
+#include "framework/core/singleton.h"
+#include "framework/ui/window.h"
 
 #include <string>
 

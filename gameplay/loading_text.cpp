@@ -1,7 +1,7 @@
 #include "gameplay/loading_text.h"
 
-#include "framework/font.h"
-#include "framework/fonts.h"
+#include "framework/gfx/font.h"
+#include "framework/gfx/fonts.h"
 #include "gameplay/gameplay_standins.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // Temporary stand-ins for the online services the application's life cycle calls:
 // the Steam wrapper, the splash advertisements and the web requests. They do
 // nothing, as the real ones do when Steam and the network are absent.
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace OGUI {
 

@@ -1,8 +1,8 @@
 #include "screens/game_setup.h"
 
 #include "backend/kmisc_tools.h"
-#include "framework/app/gui_manager.h"
-#include "framework/input.h"
+#include "app/gui_manager.h"
+#include "framework/ui/input.h"
 #include "gameplay/gameplay_standins.h"
 #include "online/online_standins.h"
 #include "platform/steam_api.h"

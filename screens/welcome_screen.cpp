@@ -1,11 +1,11 @@
 #include "screens/welcome_screen.h"
 
-#include "framework/app/gui_manager.h"
-#include "framework/event.h"
-#include "framework/label.h"
-#include "framework/string_table.h"
-#include "framework/widgets/fancy_window.h"
-#include "framework/widgets/text_button.h"
+#include "app/gui_manager.h"
+#include "framework/ui/event.h"
+#include "framework/ui/label.h"
+#include "framework/data/string_table.h"
+#include "framework/ui/widgets/fancy_window.h"
+#include "framework/ui/widgets/text_button.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // Temporary stand-in for the logo screens and the main menu: the first thing a
 // player sees, a framed panel with the game's name and a way out. Replaced by the
 // real screens when they are built.
-#include "framework/listener.h"
-#include "framework/window.h"
+#include "framework/ui/listener.h"
+#include "framework/ui/window.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "framework/app/fixed_step_loop.h"
+#include "app/fixed_step_loop.h"
 
 #include <gtest/gtest.h>
 

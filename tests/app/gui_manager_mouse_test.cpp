@@ -1,9 +1,9 @@
 // The pointer as the application hands it to the window tree once per step: the
 // button through the input manager's queue, the position from SDL's mouse state.
-#include "framework/app/gui_manager.h"
+#include "app/gui_manager.h"
 
 #include "backend/kwindow_sdl.h"
-#include "framework/window.h"
+#include "framework/ui/window.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

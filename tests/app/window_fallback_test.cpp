@@ -1,6 +1,6 @@
 // A saved display mode the machine cannot open: the game falls back once to the
 // default mode and must come back with every part of SDL it had started.
-#include "framework/app/gui_manager.h"
+#include "app/gui_manager.h"
 
 #include "backend/kwindow_sdl.h"
 #include "gameplay/gameplay_standins.h"

@@ -2,7 +2,7 @@
 // load of a busy level or a full particle pool.
 #include "backend/kptk.h"
 #include "backend/kwindow_sdl.h"
-#include "framework/image_map.h"
+#include "framework/gfx/image_map.h"
 
 #include <benchmark/benchmark.h>
 #include <stb/stb_image_write.h>

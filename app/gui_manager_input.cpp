@@ -1,0 +1,73 @@
+// Input reaching the window tree: engine events as they arrive, and the mouse once
+// per step.
+#include "app/gui_manager.h"
+
+#include "backend/engine_event.h"
+#include "framework/ui/event.h"
+#include "framework/ui/input.h"
+#include "framework/ui/label.h"
+#include "framework/gfx/mouse_cursor.h"
+#include "framework/ui/window.h"
+#include "screens/game_setup.h"
+
+bool GuiManager::onEvent(const EngineEvent* event)
+{
+    if (!event)
+        return true;
+    const OGUI::Event built(event);
+    if (!exists() || instance()->quitRequested)
+        return true;
+    GuiManager* self = instance();
+    Input* input = Input::instance();
+
+    // Tab + 1 shows and hides the frame rate.
+    if (built.type == OGUI::EventKeyDown && input->isKeyDown(23) && built.key == 52)
+        self->fpsLabel->setVisible(!self->fpsLabel->isVisible());
+    if (built.type == OGUI::EventButtonDown) {
+        if (built.button == 1)
+            input->queueMouseDown();
+        else if (built.button == 2)
+            input->rightButtonDown();
+    } else if (built.type == OGUI::EventButtonUp) {
+        if (built.button == 1)
+            input->queueMouseUp();
+        else if (built.button == 2)
+            input->rightButtonUp();
+    }
+    self->root->handleEvent(&built);
+    passEventToCheats(&built);
+    return true;
+}
+
+void GuiManager::dispatchMouse()
+{
+    Input* input = Input::instance();
+    mouseX = input->getMouseX();
+    mouseY = input->getMouseY();
+    cursor->setPosition(mouseX, mouseY);
+    leftDown = input->isLeftButtonDown();
+
+    auto inside = [this](int x, int y) { return x >= 0 && x < screenWidth && y >= 0 && y < screenHeight; };
+    const bool isInside = inside(mouseX, mouseY);
+    const bool wasInside = inside(prevMouseX, prevMouseY);
+
+    if (leftDown && !prevLeftDown && isInside)
+        root->mouseDown(mouseX, mouseY, 1);
+    if (prevLeftDown && !leftDown && root->isPressed()) {
+        if (isInside)
+            root->mouseUp(mouseX, mouseY, 1);
+        else
+            root->mouseUpOutside(mouseX, mouseY, 1);
+    }
+    const bool moved = mouseX != prevMouseX || mouseY != prevMouseY;
+    if (leftDown) {
+        if (root->isPressed())
+            root->mouseDrag(mouseX, mouseY, 1, moved);
+    } else if (isInside) {
+        root->mouseMove(mouseX, mouseY, 0, moved);
+    }
+    if (isInside && !wasInside)
+        root->mouseEnter(mouseX, mouseY, leftDown);
+    if (!isInside && wasInside)
+        root->mouseLeave(mouseX, mouseY, leftDown);
+}

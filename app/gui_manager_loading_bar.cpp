@@ -1,0 +1,58 @@
+// The loading bar drawn between image maps while the game starts.
+#include "app/gui_manager.h"
+
+#include "backend/kgraphic_sdl.h"
+#include "backend/kptk.h"
+#include "backend/kwindow_sdl.h"
+#include "framework/core/math_helpers.h"
+#include "framework/gfx/shape_drawer.h"
+#include "gameplay/gameplay_standins.h"
+#include "gameplay/loading_text.h"
+
+namespace {
+KGraphicSDL* loadingBarPicture = nullptr;
+int callCount = 0;
+int skipCount = 0;
+
+constexpr int kCallsForFullBar = 300;
+constexpr int kCallsBetweenDraws = 30;
+} // namespace
+
+void GuiManager::freeLoadingBar()
+{
+    delete loadingBarPicture;
+    loadingBarPicture = nullptr;
+}
+
+void GuiManager::drawLoadingBar()
+{
+    if (loadingFinished)
+        return;
+    ++callCount;
+    if (skipCount < kCallsBetweenDraws) {
+        ++skipCount;
+        return;
+    }
+    skipCount = 0;
+
+    double progress = static_cast<double>(callCount) / kCallsForFullBar;
+    clampDouble(progress, 0.0, 1.0);
+    const int width = Options::instance()->getScreenWidth();
+    const int height = Options::instance()->getScreenHeight();
+    const int x0 = width / 2 - 375;
+    const int y0 = height - 40;
+
+    if (!loadingBarPicture)
+        loadingBarPicture = KPTK::newGraphic();
+    ShapeDrawer* shapes = ShapeDrawer::instance();
+    shapes->fillRect(0, 0, width, height, 0, 0, 0, 1);
+    float r, g, b;
+    parseHexColour("878787", r, g, b);
+    LoadingText::instance()->draw(r, g, b);
+    shapes->fillRect(x0, y0, x0 + 750, y0 + 20, r, g, b, 1);
+    const int filled = roundToInt(748 * progress);
+    parseHexColour("e4e4e4", r, g, b);
+    shapes->fillRect(x0 + 1, y0 + 1, x0 + 1 + filled, y0 + 19, r, g, b, 1);
+    if (engineWindow)
+        engineWindow->present(0);
+}

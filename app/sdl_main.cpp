@@ -1,0 +1,24 @@
+// The program's entry after the platform's own start-up.
+#include "backend/kmisc_tools.h"
+#include "backend/kptk.h"
+#include "app/command_line.h"
+#include "app/gui_manager.h"
+#include "app/main_loop.h"
+
+#include <SDL.h>
+
+int SDL_main(int argc, char** argv)
+{
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) < 0) {
+        KPTK::logText("SDL could not initialize! SDL_Error: %s\n", SDL_GetError());
+        return 1;
+    }
+    KMiscTools::initPaths();
+    const std::string joined = joinArguments(argc, argv);
+    KWindowSDL* window = GuiManager::init(joined.c_str());
+    const bool windowless = GuiManager::instance()->hasNoWindow();
+    if (!windowless)
+        runMainLoop(window);
+    GuiManager::shutdown();
+    return windowless ? 1 : 0;
+}

@@ -1,6 +1,0 @@
-#pragma once
-// Temporary stand-in for the animation definitions, which the application manager
-// frees at shutdown; replaced by the definitions read from "animationdefs.xml".
-#include "framework/singleton.h"
-
-class AnimationDefs : public Singleton<AnimationDefs> {};

@@ -1,4 +1,0 @@
-#include "framework/app_flags.h"
-
-bool verboseTrace = false;
-bool useMipmaps = true;

@@ -1,8 +1,0 @@
-#include "framework/colour.h"
-
-#include "framework/colour_conversion.h"
-
-Colour::Colour(const std::string& text)
-{
-    parseHexColour(text, r, g, b);
-}

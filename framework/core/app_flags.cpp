@@ -1,0 +1,4 @@
+#include "framework/core/app_flags.h"
+
+bool verboseTrace = false;
+bool useMipmaps = true;
