@@ -2,7 +2,7 @@
 
 #include "backend/kwindow_sdl.h"
 #include "app/fixed_step_loop.h"
-#include "app/gui_manager.h"
+#include "framework/manager/gui_manager.h"
 
 #include <SDL.h>
 

@@ -1,8 +1,9 @@
 // The program's entry after the platform's own start-up.
 #include "backend/kmisc_tools.h"
 #include "backend/kptk.h"
-#include "app/command_line.h"
-#include "app/gui_manager.h"
+#include "framework/manager/command_line.h"
+#include "framework/manager/gui_manager.h"
+#include "app/game_binding.h"
 #include "app/main_loop.h"
 
 #include <SDL.h>
@@ -15,6 +16,7 @@ int SDL_main(int argc, char** argv)
     }
     KMiscTools::initPaths();
     const std::string joined = joinArguments(argc, argv);
+    installGame();
     KWindowSDL* window = GuiManager::init(joined.c_str());
     const bool windowless = GuiManager::instance()->hasNoWindow();
     if (!windowless)

@@ -1,6 +1,8 @@
 // Engine key codes, their SDL scancodes, their characters and the key-state bytes.
 #include "backend/engine_input.h"
 
+#include "backend/engine_key.h"
+
 #include <SDL.h>
 
 #include <array>
@@ -15,57 +17,57 @@ constexpr int kKeyStateCount = 256;
 // Scancode per engine key; 0 where the back-end produces no such key.
 constexpr std::array<int, kKeyCount> kScancodeOfKey = [] {
     std::array<int, kKeyCount> t{};
-    t[0] = SDL_SCANCODE_LEFT;
-    t[1] = SDL_SCANCODE_UP;
-    t[2] = SDL_SCANCODE_DOWN;
-    t[3] = SDL_SCANCODE_RIGHT;
-    t[4] = SDL_SCANCODE_SPACE;
-    t[5] = SDL_SCANCODE_LSHIFT;
-    t[6] = SDL_SCANCODE_RSHIFT;
-    t[7] = SDL_SCANCODE_RETURN;
-    t[8] = SDL_SCANCODE_RCTRL;
-    t[9] = SDL_SCANCODE_LCTRL;
+    t[KeyLeft] = SDL_SCANCODE_LEFT;
+    t[KeyUp] = SDL_SCANCODE_UP;
+    t[KeyDown] = SDL_SCANCODE_DOWN;
+    t[KeyRight] = SDL_SCANCODE_RIGHT;
+    t[KeySpace] = SDL_SCANCODE_SPACE;
+    t[KeyLeftShift] = SDL_SCANCODE_LSHIFT;
+    t[KeyRightShift] = SDL_SCANCODE_RSHIFT;
+    t[KeyReturn] = SDL_SCANCODE_RETURN;
+    t[KeyRightCtrl] = SDL_SCANCODE_RCTRL;
+    t[KeyLeftCtrl] = SDL_SCANCODE_LCTRL;
     for (int i = 0; i < 12; ++i)
-        t[10 + i] = SDL_SCANCODE_F1 + i;
-    t[22] = SDL_SCANCODE_BACKSPACE;
-    t[23] = SDL_SCANCODE_TAB;
-    t[24] = SDL_SCANCODE_ESCAPE;
+        t[KeyF1 + i] = SDL_SCANCODE_F1 + i;
+    t[KeyBackspace] = SDL_SCANCODE_BACKSPACE;
+    t[KeyTab] = SDL_SCANCODE_TAB;
+    t[KeyEscape] = SDL_SCANCODE_ESCAPE;
     for (int i = 0; i < 26; ++i)
-        t[25 + i] = SDL_SCANCODE_A + i;
+        t[KeyA + i] = SDL_SCANCODE_A + i;
     // SDL orders the main row 1..9, 0 and the keypad 1..9, 0; engine keys start at 0.
-    t[51] = SDL_SCANCODE_0;
-    t[61] = SDL_SCANCODE_KP_0;
+    t[Key0] = SDL_SCANCODE_0;
+    t[KeyPad0] = SDL_SCANCODE_KP_0;
     for (int i = 1; i <= 9; ++i) {
-        t[51 + i] = SDL_SCANCODE_1 + i - 1;
-        t[61 + i] = SDL_SCANCODE_KP_1 + i - 1;
+        t[Key0 + i] = SDL_SCANCODE_1 + i - 1;
+        t[KeyPad0 + i] = SDL_SCANCODE_KP_1 + i - 1;
     }
-    t[71] = SDL_SCANCODE_KP_MULTIPLY;
-    t[72] = SDL_SCANCODE_KP_PLUS;
-    t[73] = SDL_SCANCODE_KP_MINUS;
-    t[74] = SDL_SCANCODE_KP_PERIOD;   // the keypad's decimal point
-    t[75] = SDL_SCANCODE_KP_DIVIDE;
-    t[76] = SDL_SCANCODE_CLEAR;
-    t[77] = SDL_SCANCODE_MENU;
-    t[78] = SDL_SCANCODE_LGUI;
-    t[79] = SDL_SCANCODE_RGUI;
-    t[80] = SDL_SCANCODE_NUMLOCKCLEAR;
-    t[81] = SDL_SCANCODE_SCROLLLOCK;
-    t[84] = SDL_SCANCODE_COMMA;
-    t[85] = SDL_SCANCODE_MINUS;
-    t[86] = SDL_SCANCODE_PERIOD;
-    t[88] = SDL_SCANCODE_GRAVE;
-    t[93] = SDL_SCANCODE_END;
-    t[94] = SDL_SCANCODE_HOME;
-    t[95] = SDL_SCANCODE_DELETE;
-    t[96] = SDL_SCANCODE_INSERT;
-    t[98] = SDL_SCANCODE_PAGEUP;   // "prior"
-    t[100] = SDL_SCANCODE_EQUALS;
-    t[101] = SDL_SCANCODE_APOSTROPHE;
-    t[102] = SDL_SCANCODE_SLASH;
-    t[103] = SDL_SCANCODE_BACKSLASH;
-    t[104] = SDL_SCANCODE_SEMICOLON;
-    t[105] = SDL_SCANCODE_LEFTBRACKET;
-    t[106] = SDL_SCANCODE_RIGHTBRACKET;
+    t[KeyPadMultiply] = SDL_SCANCODE_KP_MULTIPLY;
+    t[KeyPadPlus] = SDL_SCANCODE_KP_PLUS;
+    t[KeyPadMinus] = SDL_SCANCODE_KP_MINUS;
+    t[KeyPadPeriod] = SDL_SCANCODE_KP_PERIOD;   // the keypad's decimal point
+    t[KeyPadDivide] = SDL_SCANCODE_KP_DIVIDE;
+    t[KeyClear] = SDL_SCANCODE_CLEAR;
+    t[KeyMenu] = SDL_SCANCODE_MENU;
+    t[KeyLeftWindows] = SDL_SCANCODE_LGUI;
+    t[KeyRightWindows] = SDL_SCANCODE_RGUI;
+    t[KeyNumLock] = SDL_SCANCODE_NUMLOCKCLEAR;
+    t[KeyScrollLock] = SDL_SCANCODE_SCROLLLOCK;
+    t[KeyComma] = SDL_SCANCODE_COMMA;
+    t[KeyMinus] = SDL_SCANCODE_MINUS;
+    t[KeyPeriod] = SDL_SCANCODE_PERIOD;
+    t[KeyGrave] = SDL_SCANCODE_GRAVE;
+    t[KeyEnd] = SDL_SCANCODE_END;
+    t[KeyHome] = SDL_SCANCODE_HOME;
+    t[KeyDelete] = SDL_SCANCODE_DELETE;
+    t[KeyInsert] = SDL_SCANCODE_INSERT;
+    t[KeyPageUp] = SDL_SCANCODE_PAGEUP;   // "prior"
+    t[KeyEquals] = SDL_SCANCODE_EQUALS;
+    t[KeyApostrophe] = SDL_SCANCODE_APOSTROPHE;
+    t[KeySlash] = SDL_SCANCODE_SLASH;
+    t[KeyBackslash] = SDL_SCANCODE_BACKSLASH;
+    t[KeySemicolon] = SDL_SCANCODE_SEMICOLON;
+    t[KeyLeftBracket] = SDL_SCANCODE_LEFTBRACKET;
+    t[KeyRightBracket] = SDL_SCANCODE_RIGHTBRACKET;
     return t;
 }();
 
@@ -94,9 +96,10 @@ struct PunctuationKey {
 
 // US layout whatever the system's keyboard layout.
 constexpr PunctuationKey kPunctuation[] = {
-    {84, {',', '<'}},  {85, {'-', '_'}},  {86, {'.', '>'}},   {100, {'=', '+'}},
-    {101, {'\'', '"'}}, {102, {'/', '?'}}, {103, {'\\', '|'}}, {104, {';', ':'}},
-    {105, {'[', '{'}}, {106, {']', '}'}},
+    {KeyComma, {',', '<'}},        {KeyMinus, {'-', '_'}},      {KeyPeriod, {'.', '>'}},
+    {KeyEquals, {'=', '+'}},       {KeyApostrophe, {'\'', '"'}}, {KeySlash, {'/', '?'}},
+    {KeyBackslash, {'\\', '|'}},   {KeySemicolon, {';', ':'}},  {KeyLeftBracket, {'[', '{'}},
+    {KeyRightBracket, {']', '}'}},
 };
 
 bool punctuation(int key, CharPair& out)
@@ -113,21 +116,22 @@ bool punctuation(int key, CharPair& out)
 bool charsOf(int key, CharPair& out)
 {
     static const char shiftedDigits[] = ")!@#$%^&*(";
-    if (key >= 25 && key <= 50) {
-        const char c = static_cast<char>('a' + key - 25);
+    if (key >= KeyA && key <= KeyZ) {
+        const char c = static_cast<char>('a' + key - KeyA);
         out = {c, static_cast<char>(c - 'a' + 'A')};
         return true;
     }
-    if (key >= 51 && key <= 70) {
-        const int digit = (key - 51) % 10;
+    // The main row's digits, then the keypad's.
+    if (key >= Key0 && key < KeyPad0 + 10) {
+        const int digit = (key - Key0) % 10;
         out = {static_cast<char>('0' + digit), shiftedDigits[digit]};
         return true;
     }
-    if (key == 4) {
+    if (key == KeySpace) {
         out = {' ', ' '};
         return true;
     }
-    if (key == 22) {
+    if (key == KeyBackspace) {
         out = {'\b', '\b'};
         return true;
     }

@@ -2,7 +2,7 @@
 // The engine picture on SDL2's renderer: one texture of the open window's renderer,
 // its size, its blit colour and the render state its draws use. Every draw goes to the
 // renderer at once. Made by KPTK::newGraphic, owned by whoever made it.
-#include "backend/kgraphic.h"
+#include "platform/kgraphic.h"
 #include "backend/kobject_base.h"
 #include "backend/ksound_base.h"
 

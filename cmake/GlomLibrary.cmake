@@ -1,11 +1,16 @@
 # glom_library(<target> <folder>... DEPS <libs...>)
-# A static library made of every .cpp file directly in the given folders.
+# A static library made of every .cpp file in the given folders and their subfolders.
 function(glom_library target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   set(sources "")
   foreach(folder ${ARG_UNPARSED_ARGUMENTS})
-    file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(dep ${ARG_DEPS})
+    if(dep MATCHES "^glom_" AND NOT TARGET ${dep})
+      message(FATAL_ERROR "${target} links ${dep}, which does not lie below it")
+    endif()
   endforeach()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -2,7 +2,7 @@
 
 #include "framework/gfx/font.h"
 #include "framework/gfx/fonts.h"
-#include "gameplay/gameplay_standins.h"
+#include "gameplay/settings/options.h"
 
 namespace {
 LoadingText* theText = nullptr;

@@ -1,6 +1,6 @@
 #include "platform/ktrue_text.h"
 
-#include "backend/kgraphic.h"
+#include "platform/kgraphic.h"
 #include "platform/ktext_engine.h"
 #include "platform/ktext_layout.h"
 #include "platform/ktext_log.h"

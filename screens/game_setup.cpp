@@ -1,11 +1,24 @@
 #include "screens/game_setup.h"
 
 #include "backend/kmisc_tools.h"
-#include "app/gui_manager.h"
+#include "framework/manager/gui_manager.h"
 #include "framework/ui/input.h"
-#include "gameplay/gameplay_standins.h"
-#include "online/online_standins.h"
+#include "framework/ui/transition.h"
+#include "gameplay/audio/intro_loop.h"
+#include "gameplay/audio/music_system.h"
+#include "gameplay/audio/sound_bank.h"
+#include "gameplay/play/game_window.h"
+#include "gameplay/records/level_catalogue.h"
+#include "gameplay/records/level_progress.h"
+#include "gameplay/records/player_profiles.h"
+#include "gameplay/settings/cheats.h"
+#include "gameplay/settings/display_mode_list.h"
+#include "gameplay/settings/options.h"
+#include "gameplay/size_units.h"
+#include "online/ads/splash_ads.h"
+#include "online/web/http_requests.h"
 #include "platform/steam_api.h"
+#include "screens/screen_registry.h"
 #include "screens/welcome_screen.h"
 
 #include <SDL.h>
@@ -15,47 +28,80 @@
 namespace {
 // An address a splash advertisement asked to open when the game exits.
 std::string pendingUrl;
-}
 
-GameScreens& gameScreens()
-{
-    static GameScreens screens;
-    return screens;
-}
-
-void setUpGame()
+void startServices()
 {
     SteamAPI_Init();
     GuiManager::createEngineWindow();
     DisplayModeList::instance();
-    GameScreens& screens = gameScreens();
-    screens.options = Options::instance();
-    screens.cheats = Cheats::instance();
+    Options::instance();
+    Cheats::instance();
     SplashAds::instance();
-    GuiManager* manager = GuiManager::instance();
+    GuiManager::instance();
     LevelProgress::instance();
     IntroLoop::instance()->play();
     if (Options::instance()->isJoystickOn())
         Input::instance()->openController(0);
+}
 
-    // Temporary: the play screen and a welcome panel are the only screens so far.
-    screens.gameWindow = new GameWindow;
-    screens.gameWindow->setName("gamewindow");
-    screens.gameWindow->setVisible(false);
-    manager->addWindow(screens.gameWindow);
-    screens.welcome = new WelcomeScreen;
-    manager->addWindow(screens.welcome);
+// Temporary: the play screen and a welcome panel are the only screens so far.
+void buildScreens()
+{
+    ScreenRegistry& screens = ScreenRegistry::instance();
+    screens.add(std::make_unique<GameWindow>());
+    screens.add(std::make_unique<WelcomeScreen>());
+    for (OGUI::Window* screen : screens.screens())
+        GuiManager::instance()->addWindow(screen);
+    screens.find("welcome")->setVisible(true);
+}
 
-    manager->cacheSpecialWindows();
+void saveTheGame()
+{
+    Options::instance()->save();
+    if (auto* play = ScreenRegistry::instance().get<GameWindow>("gamewindow"))
+        play->getEatenEntities()->save();
+    LevelProgress::instance()->save();
+    PlayerProfiles::instance()->save();
+}
+
+void destroyServices()
+{
+    HttpRequests::destroy();
+    PlayerProfiles::destroy();
+    Options::destroy();
+    Cheats::destroy();
+    DisplayModeList::destroy();
+    LevelCatalogue::destroy();
+    LevelProgress::destroy();
+    SizeUnits::destroy();
+    MusicSystem::destroy();
+    IntroLoop::destroy();
+    SoundBank::destroy();
+    SplashAds::destroy();
+}
+
+} // namespace
+
+void setUpGame()
+{
+    startServices();
+    buildScreens();
+    GuiManager::instance()->cacheSpecialWindows();
+}
+
+void tearDownGame()
+{
+    saveTheGame();
+    deleteScreens();
+    destroyServices();
+    GuiManager::destroyInstance();
+    openPendingUrl();
+    SteamAPI_Shutdown();
 }
 
 void deleteScreens()
 {
-    GameScreens& screens = gameScreens();
-    delete screens.gameWindow;
-    screens.gameWindow = nullptr;
-    delete screens.welcome;
-    screens.welcome = nullptr;
+    ScreenRegistry::instance().deleteAll();
 }
 
 void passEventToCheats(const OGUI::Event*) {}

@@ -1,7 +1,8 @@
 #include "screens/welcome_screen.h"
 
-#include "app/gui_manager.h"
+#include "framework/manager/gui_manager.h"
 #include "framework/ui/event.h"
+#include "framework/ui/key_index.h"
 #include "framework/ui/label.h"
 #include "framework/data/string_table.h"
 #include "framework/ui/widgets/fancy_window.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kPanelWidth = 520;
 constexpr int kPanelHeight = 300;
-constexpr int kEscapeKey = 24;
 
 std::string text(const char* key)
 {
@@ -78,7 +78,7 @@ void WelcomeScreen::update()
 
 void WelcomeScreen::handleEvent(const OGUI::Event* event)
 {
-    if (event && event->type == OGUI::EventKeyDown && event->key == kEscapeKey && isVisible()) {
+    if (event && event->type == OGUI::EventKeyDown && event->key == keyIndex(KeyEscape) && isVisible()) {
         GuiManager::instance()->requestQuit();
         return;
     }

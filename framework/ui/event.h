@@ -19,6 +19,8 @@ enum EventType {
     EventWheelToward = 9,
 };
 
+enum MouseButton { ButtonNone = 0, ButtonLeft = 1, ButtonRight = 2, ButtonMiddle = 3 };
+
 struct Event {
     // A null engine event gives an event of type EventNone.
     explicit Event(const EngineEvent* engineEvent);
@@ -30,7 +32,7 @@ struct Event {
     int key = -1;            // framework key index, key events only; -1 otherwise
     bool shift = false;
     bool ctrl = false;
-    int button = 0;          // 1 left, 2 right, 3 middle; 0 for others and non-button events
+    int button = 0;          // a MouseButton; ButtonNone for non-button events
 };
 
 // The framework type of an engine event type; the wheel is told apart by the sign

@@ -2,12 +2,10 @@
 
 #include "backend/engine_input.h"
 #include "backend/kptk.h"
+#include "framework/ui/key_index.h"
 
 namespace {
 
-constexpr int noKey = -1;
-constexpr int graveKeyIndex = 101;
-constexpr int engineGraveKey = 88;
 constexpr int padButtonA = 0;
 constexpr int padButtonStart = 6;
 constexpr double stickCentre = 32768.0;
@@ -24,9 +22,9 @@ constexpr RemapTable makeRemapTable()
     RemapTable table{};
     for (int i = 0; i < Input::keyIndexCount; ++i)
         table[i] = i;
-    table[88] = noKey;
-    table[100] = KInput::kNoKey;
-    table[graveKeyIndex] = engineGraveKey;
+    table[kUnusedKeyIndex88] = kNoKeyIndex;
+    table[kNoEngineKeyIndex] = KInput::kNoKey;
+    table[kGraveKeyIndex] = KeyGrave;
     return table;
 }
 
@@ -96,25 +94,25 @@ void Input::takeQueuedClick()
 int Input::engineKeyFor(int key)
 {
     if (key < 0 || key >= keyIndexCount)
-        return noKey;
+        return kNoKeyIndex;
     return remapTable[key];
 }
 
 int Input::findKey(int engineKey)
 {
     // The "none" entry of index 88 is no engine key to be found.
-    if (engineKey == noKey)
-        return noKey;
+    if (engineKey == kNoKeyIndex)
+        return kNoKeyIndex;
     for (int i = 0; i < keyIndexCount; ++i)
         if (remapTable[i] == engineKey)
             return i;
-    return noKey;
+    return kNoKeyIndex;
 }
 
 bool Input::isKeyDown(int key) const
 {
     const int engineKey = engineKeyFor(key);
-    if (engineKey == noKey || engineKey == KInput::kNoKey)
+    if (engineKey == kNoKeyIndex || engineKey == KInput::kNoKey)
         return false;
     return isApplicationActive() && KInput::isKeyDown(engineKey);
 }

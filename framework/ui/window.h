@@ -283,7 +283,8 @@ protected:
     double tooltipX_ = 0, tooltipY_ = 0;
     std::string tooltipText_ = "None";
     Font* font_ = nullptr;
-    int hitShape_ = 0;
+    enum HitShape { HitBox = 0, HitCircle = 1, HitRect = 2 };
+    int hitShape_ = HitBox;
     int hitCircleX_ = 0, hitCircleY_ = 0, hitRadius_ = 0;
     int hitRectX1_ = 0, hitRectY1_ = 0, hitRectX2_ = 0, hitRectY2_ = 0;
     double pointerX_ = 0, pointerY_ = 0;

@@ -27,7 +27,7 @@ public:
     virtual int mouseY() const { return 0; }
     // Shows the one shared tooltip at a screen position for this step.
     virtual void showTooltip(int x, int y, const std::string& text) {}
-    // The pointer picture for this step: 0 arrow, 1 hand, 2 caret.
+    // The pointer picture for this step, a MouseCursor::Kind.
     virtual void setCursorKind(int kind) {}
     // A finished transition's successor, to be attached to target at the next step.
     // Without an application nothing would ever attach it, so it is deleted.

@@ -30,16 +30,16 @@ bool Window::containsPoint(int px, int py) const
     if (isBusy())
         return false;
     switch (hitShape_) {
-    case 0:
+    case HitBox:
         return px >= x_ && px < x_ + width_ && py >= y_ && py < y_ + height_;
-    case 1: {
+    case HitCircle: {
         if (hitRadius_ < 0)
             return false;
         const int64_t dx = int64_t(px) - (int64_t(x_) + hitCircleX_);
         const int64_t dy = int64_t(py) - (int64_t(y_) + hitCircleY_);
         return dx * dx + dy * dy <= int64_t(hitRadius_) * hitRadius_;
     }
-    case 2:
+    case HitRect:
         return px >= x_ + hitRectX1_ && px < x_ + hitRectX2_ && py >= y_ + hitRectY1_ && py < y_ + hitRectY2_;
     default:
         return false;
@@ -60,7 +60,7 @@ bool Window::containsRelativePoint(double rx, double ry) const
 
 void Window::setHitCircle(int cx, int cy, int r)
 {
-    hitShape_ = 1;
+    hitShape_ = HitCircle;
     hitCircleX_ = cx;
     hitCircleY_ = cy;
     hitRadius_ = r;
@@ -68,7 +68,7 @@ void Window::setHitCircle(int cx, int cy, int r)
 
 void Window::setHitRect(int x1, int y1, int x2, int y2)
 {
-    hitShape_ = 2;
+    hitShape_ = HitRect;
     hitRectX1_ = x1;
     hitRectY1_ = y1;
     hitRectX2_ = x2;

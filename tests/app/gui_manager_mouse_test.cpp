@@ -1,6 +1,6 @@
 // The pointer as the application hands it to the window tree once per step: the
 // button through the input manager's queue, the position from SDL's mouse state.
-#include "app/gui_manager.h"
+#include "framework/manager/gui_manager.h"
 
 #include "backend/kwindow_sdl.h"
 #include "framework/ui/window.h"

@@ -1,4 +1,4 @@
-#include "app/gui_manager.h"
+#include "framework/manager/gui_manager.h"
 
 #include "backend/kwindow_sdl.h"
 #include "framework/gfx/image_map.h"
@@ -7,8 +7,9 @@
 #include "framework/ui/widgets/text_box.h"
 #include "framework/ui/transition.h"
 #include "framework/ui/window.h"
-#include "gameplay/gameplay_standins.h"
-#include "online/online_standins.h"
+#include "gameplay/records/level_progress.h"
+#include "gameplay/settings/options.h"
+#include "online/ads/splash_ads.h"
 #include "tests/support/log_capture.h"
 
 #include <SDL.h>

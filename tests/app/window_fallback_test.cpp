@@ -1,9 +1,9 @@
 // A saved display mode the machine cannot open: the game falls back once to the
 // default mode and must come back with every part of SDL it had started.
-#include "app/gui_manager.h"
+#include "framework/manager/gui_manager.h"
 
 #include "backend/kwindow_sdl.h"
-#include "gameplay/gameplay_standins.h"
+#include "gameplay/settings/options.h"
 #include "tests/support/log_capture.h"
 
 #include <SDL.h>

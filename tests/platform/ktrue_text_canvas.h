@@ -2,7 +2,7 @@
 // A picture class for the text tests that paints into memory instead of a renderer:
 // it keeps each page's pixels, records every glyph blit and composites it onto one
 // shared canvas, so placement and colour can be checked without the engine back-end.
-#include "backend/kgraphic.h"
+#include "platform/kgraphic.h"
 #include "platform/ktext_engine.h"
 
 #include <algorithm>

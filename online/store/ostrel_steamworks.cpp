@@ -1,4 +1,4 @@
-#include "online/online_standins.h"
+#include "online/store/ostrel_steamworks.h"
 
 #include "platform/steam_api.h"
 

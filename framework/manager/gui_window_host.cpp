@@ -1,19 +1,18 @@
-#include "app/gui_window_host.h"
+#include "framework/manager/gui_window_host.h"
 
-#include "app/gui_manager.h"
+#include "framework/manager/gui_manager.h"
 #include "framework/gfx/mouse_cursor.h"
 #include "framework/ui/tooltip.h"
-#include "gameplay/gameplay_standins.h"
-#include "online/online_standins.h"
+#include "framework/manager/game_host.h"
 
 int GuiWindowHost::configuredScreenWidth() const
 {
-    return Options::instance()->getScreenWidth();
+    return GuiManager::game().displaySettings().width;
 }
 
 int GuiWindowHost::configuredScreenHeight() const
 {
-    return Options::instance()->getScreenHeight();
+    return GuiManager::game().displaySettings().height;
 }
 
 int GuiWindowHost::screenWidth() const
@@ -61,12 +60,10 @@ OGUI::Window* GuiWindowHost::root() const
 
 bool GuiWindowHost::isGamepadTextInputShown() const
 {
-    OGUI::OstrelSteamworks* steam = manager_->getSteam();
-    return steam && steam->isTextInputShown();
+    return GuiManager::game().isGamepadTextInputShown(manager_->getSteam());
 }
 
 void GuiWindowHost::showGamepadTextInput(int x, int y, int width, int height)
 {
-    if (OGUI::OstrelSteamworks* steam = manager_->getSteam())
-        steam->showTextInput(x, y, width, height);
+    GuiManager::game().showGamepadTextInput(manager_->getSteam(), x, y, width, height);
 }

@@ -1,5 +1,5 @@
 // One fixed step and one frame of the application manager.
-#include "app/gui_manager.h"
+#include "framework/manager/gui_manager.h"
 
 #include "backend/kwindow_sdl.h"
 #include "framework/core/frame_timer.h"
@@ -10,9 +10,7 @@
 #include "framework/core/timed_calls.h"
 #include "framework/ui/tooltip.h"
 #include "framework/ui/window.h"
-#include "gameplay/gameplay_standins.h"
-#include "online/online_standins.h"
-#include "world/particle_pool.h"
+#include "framework/manager/game_host.h"
 
 #include <cstdio>
 
@@ -29,17 +27,16 @@ void GuiManager::renderFrame()
 void GuiManager::update()
 {
     FrameTimer::instance()->tick();
-    steam->update();
-    SplashAds::instance()->update();
+    game().updateOnlineServices(steam);
     Input::instance()->update();
-    HttpRequests::instance()->update();
+    game().updateWebRequests();
     clearRequested = false;
-    cursor->setKind(0);
+    cursor->setKind(MouseCursor::Arrow);
     TimedCalls::instance()->update();
     attachQueuedTransitions();
-    LevelProgress::instance()->addPlayTime();
+    game().addPlayTime();
     tooltip->hide();
-    particles->updateAll();
+    game().updateParticleLayer(particles);
     if (isWindowActive())
         dispatchMouse();
     if (fpsLabel->isVisible()) {
@@ -49,8 +46,7 @@ void GuiManager::update()
     }
     messageBox->setVisible(!messageBox->getText().empty());
     root->updateAll();
-    IntroLoop::instance()->update(FrameTimer::instance()->delta());
-    MusicSystem::instance()->update(FrameTimer::instance()->delta());
+    game().updateMusic(FrameTimer::instance()->delta());
     prevMouseX = mouseX;
     prevMouseY = mouseY;
     prevLeftDown = leftDown;
@@ -67,7 +63,7 @@ void GuiManager::render()
         window->setView(0, 0, 0, 1.0f, true);
     }
     root->draw();
-    particles->drawAll();
+    game().drawParticleLayer(particles);
     tooltip->draw();
     cursor->draw();
 }

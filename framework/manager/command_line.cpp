@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "framework/manager/command_line.h"
 
 std::string joinArguments(int argc, char** argv)
 {

@@ -1,9 +1,9 @@
-#include "app/gui_manager.h"
+#include "framework/manager/gui_manager.h"
 
 #include "backend/kptk.h"
 #include "backend/kwindow_sdl.h"
 #include "framework/gfx/animation_defs.h"
-#include "app/gui_window_host.h"
+#include "framework/manager/gui_window_host.h"
 #include "framework/gfx/fonts.h"
 #include "framework/core/frame_timer.h"
 #include "framework/gfx/image_maps.h"
@@ -18,15 +18,25 @@
 #include "framework/ui/transition.h"
 #include "framework/ui/widgets/text_box.h"
 #include "framework/ui/window.h"
-#include "gameplay/gameplay_standins.h"
-#include "online/online_standins.h"
-#include "world/particle_pool.h"
+#include "framework/manager/game_host.h"
 
 #include <SDL.h>
 
 namespace {
 GuiManager* theManager = nullptr;
+GameHost emptyGame;
+GameHost* theGame = &emptyGame;
 } // namespace
+
+void GuiManager::setGameHost(GameHost* game)
+{
+    theGame = game ? game : &emptyGame;
+}
+
+GameHost& GuiManager::game()
+{
+    return *theGame;
+}
 
 KWindowSDL* GuiManager::engineWindow = nullptr;
 bool GuiManager::loadingFinished = false;
@@ -66,7 +76,7 @@ GuiManager::GuiManager()
     openEngineWindow();
     window->setFrameRate(60);
     window->setFixedStep(true, 16, 1);
-    if (Options::instance()->isCustomCursor())
+    if (game().isCustomCursor())
         Input::instance()->hideSystemCursor();
 
     window->resetView();
@@ -81,11 +91,10 @@ GuiManager::GuiManager()
     leftDown = prevLeftDown = input->isLeftButtonDown();
 
     tooltip = new OGUI::Tooltip;
-    particles = new ParticlePool(root, 150);
+    particles = game().createParticleLayer(root, kParticleLayerSize);
     buildOverlays();
     cursor = new MouseCursor;
-    steam = new OGUI::OstrelSteamworks;
-    steam->requestStats();
+    steam = game().createStoreClient();
 }
 
 void GuiManager::openEngineWindow()
@@ -101,8 +110,7 @@ void GuiManager::openEngineWindow()
 // One fallback to the default display mode, saved first so the next start uses it.
 void GuiManager::reopenWithDefaultDisplay()
 {
-    Options::instance()->chooseDefaultDisplay();
-    Options::instance()->save();
+    game().chooseDefaultDisplay();
     readDisplaySettings();
 
     // Deleting the failed window ends SDL as a whole; bring back what the game had
@@ -167,13 +175,13 @@ void GuiManager::buildOverlays()
 
 void GuiManager::readDisplaySettings()
 {
-    Options* options = Options::instance();
-    screenWidth = options->getScreenWidth();
-    screenHeight = options->getScreenHeight();
-    colourDepth = options->getWindowDepth();
-    vsync = options->isVsync();
-    windowed = options->isWindowed();
-    title = options->getWindowTitle();
+    const DisplaySettings display = game().displaySettings();
+    screenWidth = display.width;
+    screenHeight = display.height;
+    colourDepth = display.depth;
+    vsync = display.vsync;
+    windowed = display.windowed;
+    title = display.title;
     quitRequested = false;
     if (windowed)
         colourDepth = -1;
@@ -183,12 +191,14 @@ void GuiManager::readDisplaySettings()
 
 GuiManager::~GuiManager()
 {
-    delete steam;
+    game().destroyStoreClient(steam);
+    steam = nullptr;
     freeLoadingBar();
     delete root;
     delete tooltip;
     FrameTimer::destroyInstance();
-    delete particles;
+    game().destroyParticleLayer(particles);
+    particles = nullptr;
     delete fpsLabel;
     delete messageBox;
     delete cursor;

@@ -1,13 +1,12 @@
 // The loading bar drawn between image maps while the game starts.
-#include "app/gui_manager.h"
+#include "framework/manager/gui_manager.h"
 
 #include "backend/kgraphic_sdl.h"
 #include "backend/kptk.h"
 #include "backend/kwindow_sdl.h"
 #include "framework/core/math_helpers.h"
 #include "framework/gfx/shape_drawer.h"
-#include "gameplay/gameplay_standins.h"
-#include "gameplay/loading_text.h"
+#include "framework/manager/game_host.h"
 
 namespace {
 KGraphicSDL* loadingBarPicture = nullptr;
@@ -37,8 +36,9 @@ void GuiManager::drawLoadingBar()
 
     double progress = static_cast<double>(callCount) / kCallsForFullBar;
     clampDouble(progress, 0.0, 1.0);
-    const int width = Options::instance()->getScreenWidth();
-    const int height = Options::instance()->getScreenHeight();
+    const DisplaySettings display = game().displaySettings();
+    const int width = display.width;
+    const int height = display.height;
     const int x0 = width / 2 - 375;
     const int y0 = height - 40;
 
@@ -48,7 +48,7 @@ void GuiManager::drawLoadingBar()
     shapes->fillRect(0, 0, width, height, 0, 0, 0, 1);
     float r, g, b;
     parseHexColour("878787", r, g, b);
-    LoadingText::instance()->draw(r, g, b);
+    game().drawLoadingText(r, g, b);
     shapes->fillRect(x0, y0, x0 + 750, y0 + 20, r, g, b, 1);
     const int filled = roundToInt(748 * progress);
     parseHexColour("e4e4e4", r, g, b);

@@ -1,14 +1,15 @@
 // Input reaching the window tree: engine events as they arrive, and the mouse once
 // per step.
-#include "app/gui_manager.h"
+#include "framework/manager/gui_manager.h"
 
 #include "backend/engine_event.h"
 #include "framework/ui/event.h"
 #include "framework/ui/input.h"
+#include "framework/ui/key_index.h"
 #include "framework/ui/label.h"
 #include "framework/gfx/mouse_cursor.h"
 #include "framework/ui/window.h"
-#include "screens/game_setup.h"
+#include "framework/manager/game_host.h"
 
 bool GuiManager::onEvent(const EngineEvent* event)
 {
@@ -21,21 +22,21 @@ bool GuiManager::onEvent(const EngineEvent* event)
     Input* input = Input::instance();
 
     // Tab + 1 shows and hides the frame rate.
-    if (built.type == OGUI::EventKeyDown && input->isKeyDown(23) && built.key == 52)
+    if (built.type == OGUI::EventKeyDown && input->isKeyDown(keyIndex(KeyTab)) && built.key == keyIndex(Key1))
         self->fpsLabel->setVisible(!self->fpsLabel->isVisible());
     if (built.type == OGUI::EventButtonDown) {
-        if (built.button == 1)
+        if (built.button == OGUI::ButtonLeft)
             input->queueMouseDown();
-        else if (built.button == 2)
+        else if (built.button == OGUI::ButtonRight)
             input->rightButtonDown();
     } else if (built.type == OGUI::EventButtonUp) {
-        if (built.button == 1)
+        if (built.button == OGUI::ButtonLeft)
             input->queueMouseUp();
-        else if (built.button == 2)
+        else if (built.button == OGUI::ButtonRight)
             input->rightButtonUp();
     }
     self->root->handleEvent(&built);
-    passEventToCheats(&built);
+    game().passEvent(&built);
     return true;
 }
 
@@ -52,17 +53,17 @@ void GuiManager::dispatchMouse()
     const bool wasInside = inside(prevMouseX, prevMouseY);
 
     if (leftDown && !prevLeftDown && isInside)
-        root->mouseDown(mouseX, mouseY, 1);
+        root->mouseDown(mouseX, mouseY, OGUI::ButtonLeft);
     if (prevLeftDown && !leftDown && root->isPressed()) {
         if (isInside)
-            root->mouseUp(mouseX, mouseY, 1);
+            root->mouseUp(mouseX, mouseY, OGUI::ButtonLeft);
         else
-            root->mouseUpOutside(mouseX, mouseY, 1);
+            root->mouseUpOutside(mouseX, mouseY, OGUI::ButtonLeft);
     }
     const bool moved = mouseX != prevMouseX || mouseY != prevMouseY;
     if (leftDown) {
         if (root->isPressed())
-            root->mouseDrag(mouseX, mouseY, 1, moved);
+            root->mouseDrag(mouseX, mouseY, OGUI::ButtonLeft, moved);
     } else if (isInside) {
         root->mouseMove(mouseX, mouseY, 0, moved);
     }

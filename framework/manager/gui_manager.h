@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+class GameHost;
 class GuiWindowHost;
 class KWindowSDL;
 class KGraphicSDL;
@@ -27,6 +28,10 @@ public:
     // Reads the switches of the joined command line, runs the game set-up and
     // returns the engine window the main loop runs on.
     static KWindowSDL* init(const char* joinedArguments);
+    // The game the manager runs; installed before init. Without one it runs an
+    // empty game (GameHost's defaults).
+    static void setGameHost(GameHost* game);
+    static GameHost& game();
     static GuiManager* instance();
     static bool exists();
     static void updateFrame();
@@ -85,6 +90,9 @@ public:
     OGUI::TextBox* getMessageBox() const { return messageBox; }
 
 private:
+    // Screen-space particles drawn over the whole window tree.
+    static constexpr int kParticleLayerSize = 150;
+
     GuiManager();
     ~GuiManager();
     GuiManager(const GuiManager&) = delete;

@@ -1,6 +1,5 @@
-#include "gameplay/gameplay_standins.h"
+#include "gameplay/settings/options.h"
 
-#include "framework/core/frame_timer.h"
 #include "framework/data/paths.h"
 #include "framework/data/string_table.h"
 
@@ -22,9 +21,4 @@ void Options::chooseDefaultDisplay()
 std::string Options::getWindowTitle() const
 {
     return StringTable::instance()->get("windowtitle");
-}
-
-void LevelProgress::addPlayTime()
-{
-    playTime_ += FrameTimer::instance()->delta();
 }

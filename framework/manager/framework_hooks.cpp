@@ -1,11 +1,11 @@
-#include "app/framework_hooks.h"
+#include "framework/manager/framework_hooks.h"
 
-#include "app/gui_manager.h"
+#include "framework/manager/gui_manager.h"
 #include "framework/gfx/image_map.h"
 #include "framework/gfx/image_maps.h"
 #include "framework/ui/input.h"
 #include "framework/gfx/mouse_cursor.h"
-#include "gameplay/gameplay_standins.h"
+#include "framework/manager/game_host.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ void installFrameworkHooks()
 {
     Input::setActiveQuery(&GuiManager::isWindowActive);
     Input::setCursorHooks(&hideDrawnCursor, &showDrawnCursor);
-    Input::setJoystickQuery([] { return Options::instance()->isJoystickOn(); });
+    Input::setJoystickQuery([] { return GuiManager::game().isJoystickOn(); });
     ImageMaps::setProgressCallback(&GuiManager::drawLoadingBar);
-    ImageMap::setNewGraphicsQuery([] { return Options::instance()->isUsingNewGraphics(); });
-    MouseCursor::setCustomCursorQuery([] { return Options::instance()->isCustomCursor(); });
+    ImageMap::setNewGraphicsQuery([] { return GuiManager::game().isUsingNewGraphics(); });
+    MouseCursor::setCustomCursorQuery([] { return GuiManager::game().isCustomCursor(); });
 }

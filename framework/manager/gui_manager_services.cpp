@@ -1,12 +1,11 @@
 // What screens ask of the application manager: windows by name, transitions,
 // quitting and the clear colour.
-#include "app/gui_manager.h"
+#include "framework/manager/gui_manager.h"
 
 #include "backend/kwindow_sdl.h"
 #include "framework/ui/widgets/text_box.h"
 #include "framework/ui/window.h"
-#include "gameplay/gameplay_standins.h"
-#include "gameplay/loading_text.h"
+#include "framework/manager/game_host.h"
 
 OGUI::Window* GuiManager::findWindow(const std::string& name) const
 {
@@ -37,7 +36,7 @@ void GuiManager::queueTransition(OGUI::Transition* transition, OGUI::Window* tar
 void GuiManager::cacheSpecialWindows()
 {
     loadingFinished = true;
-    LoadingText::destroy();
+    game().endLoading();
     gameWindow = root->findChild("gamewindow");
 }
 

@@ -1,18 +1,15 @@
 // Start-up from the command line, and the ordered shutdown.
-#include "app/gui_manager.h"
+#include "framework/manager/gui_manager.h"
 
 #include "backend/kmisc_tools.h"
 #include "backend/kptk.h"
-#include "app/command_line.h"
-#include "app/framework_hooks.h"
+#include "framework/manager/command_line.h"
+#include "framework/manager/framework_hooks.h"
 #include "framework/core/app_flags.h"
 #include "framework/data/paths.h"
 #include "framework/core/random.h"
 #include "framework/ui/transition.h"
-#include "gameplay/gameplay_standins.h"
-#include "online/online_standins.h"
-#include "platform/steam_api.h"
-#include "screens/game_setup.h"
+#include "framework/manager/game_host.h"
 
 #include <tinyxml.h>
 
@@ -34,7 +31,7 @@ KWindowSDL* GuiManager::init(const char* joinedArguments)
         useMipmaps = false;
     // Element texts keep their spaces.
     TiXmlBase::SetCondenseWhiteSpace(false);
-    setUpGame();
+    game().setUpGame();
     return instance()->window;
 }
 
@@ -42,30 +39,5 @@ void GuiManager::shutdown()
 {
     // From here on, deleting a chain of transitions hands nothing to the queue.
     OGUI::Transition::setTearingDown(true);
-    Options::instance()->save();
-    if (GameWindow* play = gameScreens().gameWindow)
-        play->getEatenEntities()->save();
-    LevelProgress::instance()->save();
-    PlayerProfiles::instance()->save();
-
-    deleteScreens();
-
-    HttpRequests::destroy();
-    PlayerProfiles::destroy();
-    Options::destroy();
-    gameScreens().options = nullptr;
-    Cheats::destroy();
-    gameScreens().cheats = nullptr;
-    DisplayModeList::destroy();
-    LevelCatalogue::destroy();
-    LevelProgress::destroy();
-    SizeUnits::destroy();
-    MusicSystem::destroy();
-    IntroLoop::destroy();
-    SoundBank::destroy();
-    SplashAds::destroy();
-    destroyInstance();
-
-    openPendingUrl();
-    SteamAPI_Shutdown();
+    game().tearDownGame();
 }

@@ -1,0 +1,31 @@
+# Fails when a source file includes a folder that lies above its own: the layers
+# point one way (HACKING.md). Run as: cmake -DROOT=<source folder> -P check_layers.cmake
+set(layers platform backend framework world gameplay online screens app programs)
+
+function(layer_rank folder out)
+  list(FIND layers ${folder} rank)
+  set(${out} ${rank} PARENT_SCOPE)
+endfunction()
+
+set(faults "")
+foreach(folder ${layers})
+  layer_rank(${folder} own)
+  file(GLOB_RECURSE sources ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+  foreach(source ${sources})
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[^\"]*\"([a-z_]+)/.*$" "\\1" target "${line}")
+      layer_rank(${target} rank)
+      if(rank GREATER own)
+        file(RELATIVE_PATH shown ${ROOT} ${source})
+        list(APPEND faults "${shown} (${folder}) includes ${target}/")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " listed)
+  message(FATAL_ERROR "Includes against the layer order:\n  ${listed}")
+endif()
+message(STATUS "Every include points down the layers.")
