@@ -42,31 +42,32 @@ std::vector<std::string> pictureFiles(const PictureDef& picture, ArtSet set)
     return {stem + ".png"};
 }
 
-bool writeContent(const std::string& assetsFolder, const std::vector<PictureDef>& pictures,
-                  std::vector<std::string>& written)
+ContentReport writeContent(const std::string& assetsFolder, const std::vector<PictureDef>& pictures)
 {
     const std::filesystem::path graphics = std::filesystem::path(assetsFolder) / "graphics";
-    bool ok = true;
+    ContentReport report;
+    const auto update = [&](const std::string& name, const Bytes& bytes) {
+        switch (updateFile((graphics / name).string(), bytes)) {
+        case FileUpdate::Unchanged: report.unchanged.push_back(name); break;
+        case FileUpdate::Written: report.written.push_back(name); break;
+        case FileUpdate::Failed: report.ok = false; break;
+        }
+    };
     for (ArtSet set : bothSets) {
-        if (!makeFolder(graphics / folderName(set)))
-            return false;
+        if (!makeFolder(graphics / folderName(set))) {
+            report.ok = false;
+            return report;
+        }
         for (const PictureDef& picture : pictures) {
             const std::vector<std::string> names = pictureFiles(picture, set);
             const std::vector<Bytes> files = encodePicture(picture, set);
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                const bool done = writeFile((graphics / names[i]).string(), files[i]);
-                ok = ok && done;
-                if (done)
-                    written.push_back(names[i]);
-            }
+            for (std::size_t i = 0; i < names.size(); ++i)
+                update(names[i], files[i]);
         }
     }
     const std::string xml = imageMapsXml(pictures);
-    if (writeFile((graphics / "imagemaps.xml").string(), Bytes(xml.begin(), xml.end())))
-        written.push_back("imagemaps.xml");
-    else
-        ok = false;
-    return ok;
+    update("imagemaps.xml", Bytes(xml.begin(), xml.end()));
+    return report;
 }
 
 } // namespace art

@@ -13,9 +13,16 @@ constexpr int jpegQuality = 90;
 // The files one picture becomes in one set's folder, relative to the graphics folder.
 std::vector<std::string> pictureFiles(const PictureDef& picture, ArtSet set);
 
-// Writes below <assetsFolder>/graphics/; false when any file could not be written.
-// `written` receives every file written, relative to the graphics folder.
-bool writeContent(const std::string& assetsFolder, const std::vector<PictureDef>& pictures,
-                  std::vector<std::string>& written);
+// What writeContent did, file by file, relative to the graphics folder.
+struct ContentReport {
+    bool ok = true;                     // false when any file could not be written
+    std::vector<std::string> written;   // made, or replaced because its bytes differed
+    std::vector<std::string> unchanged; // already held exactly what the tool makes
+};
+
+// Brings every file below <assetsFolder>/graphics/ up to date. Only files whose bytes
+// differ are written, so the build can run the tool every time: a deleted or damaged
+// picture comes back and the others keep their time stamps.
+ContentReport writeContent(const std::string& assetsFolder, const std::vector<PictureDef>& pictures);
 
 } // namespace art

@@ -1,23 +1,33 @@
 #include "content/tool/canvas.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace art {
 
 namespace {
 
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::min(1.0f, std::max(0.0f, v)) * 255.0f)); }
+constexpr float byteScale = 255.0f;
 
 // Passes of colour spreading into transparent pixels; bilinear filtering at any
 // zoom-out the game uses reads no further than this from a visible pixel.
 constexpr int bleedPasses = 4;
 
+std::uint8_t channel(std::uint32_t argb, int shift) { return static_cast<std::uint8_t>((argb >> shift) & 0xff); }
+
+// A premultiplied channel back to straight colour, rounded to nearest.
+std::uint8_t straight(std::uint8_t premultiplied, std::uint8_t alpha)
+{
+    const int value = (premultiplied * 255 + alpha / 2) / alpha;
+    return static_cast<std::uint8_t>(std::min(value, 255));
+}
+
 // One pass: every still colourless transparent pixel takes the mean colour of its
 // coloured 8-neighbours. `known` marks the pixels whose colour is settled.
-void bleedOnce(Image8& image, std::vector<bool>& known)
+void bleedOnce(Image8& image, std::vector<std::uint8_t>& known)
 {
-    std::vector<bool> next = known;
+    std::vector<std::uint8_t> next = known;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const std::size_t i = static_cast<std::size_t>(y) * image.width + x;
@@ -42,7 +52,7 @@ void bleedOnce(Image8& image, std::vector<bool>& known)
                 continue;
             for (int c = 0; c < 3; ++c)
                 image.rgba[i * 4 + c] = static_cast<std::uint8_t>((sum[c] + count / 2) / count);
-            next[i] = true;
+            next[i] = 1;
         }
     }
     known.swap(next);
@@ -51,33 +61,56 @@ void bleedOnce(Image8& image, std::vector<bool>& known)
 } // namespace
 
 Canvas::Canvas(int width, int height)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
-      pixels_(static_cast<std::size_t>(width_) * height_)
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(0, width), std::max(0, height)))
 {
+    const cairo_status_t status = cairo_surface_status(surface_.get());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "glom_content: cannot make a %d x %d picture: %s\n", width, height,
+                     cairo_status_to_string(status));
+        return;
+    }
+    width_ = cairo_image_surface_get_width(surface_.get());
+    height_ = cairo_image_surface_get_height(surface_.get());
 }
 
-void Canvas::blend(int x, int y, Premul src)
+std::uint32_t Canvas::argb(int x, int y) const
 {
-    if (!contains(x, y) || src.a <= 0)
-        return;
-    Premul& dst = pixels_[index(x, y)];
-    dst = over(src, dst);
+    const unsigned char* row = cairo_image_surface_get_data(surface_.get()) +
+                               static_cast<std::size_t>(y) * cairo_image_surface_get_stride(surface_.get());
+    std::uint32_t value;
+    std::memcpy(&value, row + static_cast<std::size_t>(x) * sizeof value, sizeof value);
+    return value;
+}
+
+Premul Canvas::at(int x, int y) const
+{
+    if (!contains(x, y))
+        return {};
+    cairo_surface_flush(surface_.get());
+    const std::uint32_t p = argb(x, y);
+    return {channel(p, 16) / byteScale, channel(p, 8) / byteScale, channel(p, 0) / byteScale,
+            channel(p, 24) / byteScale};
 }
 
 Image8 Canvas::toImage() const
 {
-    Image8 image{width_, height_, std::vector<std::uint8_t>(pixels_.size() * 4)};
-    std::vector<bool> known(pixels_.size());
-    for (std::size_t i = 0; i < pixels_.size(); ++i) {
-        const Rgba c = unpremultiply(pixels_[i]);
-        const std::uint8_t alpha = toByte(c.a);
-        if (alpha == 0)
-            continue;
-        image.rgba[i * 4 + 0] = toByte(c.r);
-        image.rgba[i * 4 + 1] = toByte(c.g);
-        image.rgba[i * 4 + 2] = toByte(c.b);
-        image.rgba[i * 4 + 3] = alpha;
-        known[i] = true;
+    const std::size_t count = static_cast<std::size_t>(width_) * height_;
+    Image8 image{width_, height_, std::vector<std::uint8_t>(count * 4)};
+    std::vector<std::uint8_t> known(count);
+    cairo_surface_flush(surface_.get());
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const std::uint32_t p = argb(x, y);
+            const std::uint8_t alpha = channel(p, 24);
+            if (alpha == 0)
+                continue;
+            const std::size_t i = static_cast<std::size_t>(y) * width_ + x;
+            image.rgba[i * 4 + 0] = straight(channel(p, 16), alpha);
+            image.rgba[i * 4 + 1] = straight(channel(p, 8), alpha);
+            image.rgba[i * 4 + 2] = straight(channel(p, 0), alpha);
+            image.rgba[i * 4 + 3] = alpha;
+            known[i] = 1;
+        }
     }
     for (int pass = 0; pass < bleedPasses; ++pass)
         bleedOnce(image, known);

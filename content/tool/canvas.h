@@ -1,7 +1,8 @@
-// The drawing surface: premultiplied float pixels, turned into 8-bit straight RGBA
-// only when a picture is written.
+// The drawing surface: a Cairo image surface (8-bit premultiplied ARGB), turned into
+// 8-bit straight RGBA only when a picture is written.
 #pragma once
 
+#include "content/tool/cairo_handles.h"
 #include "content/tool/colour.h"
 
 #include <cstdint>
@@ -20,15 +21,19 @@ struct Image8 {
 
 class Canvas {
 public:
+    // Starts fully transparent. A size Cairo cannot hold leaves an empty canvas and a
+    // message on stderr.
     Canvas(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-    Premul at(int x, int y) const { return pixels_[index(x, y)]; }
-    // Source-over of a premultiplied colour; pixels outside the canvas are ignored.
-    void blend(int x, int y, Premul src);
+    // The pixel as drawn; transparent outside the canvas.
+    Premul at(int x, int y) const;
+
+    // For drawing with Cairo; the canvas keeps ownership.
+    cairo_surface_t* surface() const { return surface_.get(); }
 
     // Straight 8-bit pixels. Fully transparent pixels take the colour of their
     // visible neighbours, so that filtered scaling of the picture does not pull
@@ -36,11 +41,12 @@ public:
     Image8 toImage() const;
 
 private:
-    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+    // Cairo's pixel (x, y) as 0xAARRGGBB, premultiplied; the surface must be flushed.
+    std::uint32_t argb(int x, int y) const;
 
-    int width_;
-    int height_;
-    std::vector<Premul> pixels_;
+    int width_ = 0;
+    int height_ = 0;
+    CairoSurface surface_;
 };
 
 } // namespace art

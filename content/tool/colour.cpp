@@ -16,14 +16,6 @@ Rgba unpremultiply(Premul c)
     return {c.r / c.a, c.g / c.a, c.b / c.a, c.a};
 }
 
-Premul over(Premul src, Premul dst)
-{
-    const float keep = 1 - src.a;
-    return {src.r + dst.r * keep, src.g + dst.g * keep, src.b + dst.b * keep, src.a + dst.a * keep};
-}
-
-Premul scaled(Premul c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
-
 Premul mix(Premul a, Premul b, float t)
 {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};

@@ -23,9 +23,6 @@ Rgba hex(std::uint32_t rgb, float alpha = 1.0f);
 Premul premultiply(Rgba c);
 Rgba unpremultiply(Premul c);
 
-// Source over destination, both premultiplied.
-Premul over(Premul src, Premul dst);
-Premul scaled(Premul c, float s);
 Premul mix(Premul a, Premul b, float t);
 
 // Towards white or black by the fraction t; alpha is kept.

@@ -18,20 +18,6 @@ inline Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
 inline float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 inline float length(Vec2 a) { return std::sqrt(dot(a, a)); }
 
-inline Vec2 rotated(Vec2 p, float radians)
-{
-    const float c = std::cos(radians), s = std::sin(radians);
-    return {p.x * c - p.y * s, p.x * s + p.y * c};
-}
-
-inline float clamp01(float v) { return std::min(1.0f, std::max(0.0f, v)); }
-
-inline float smoothstep(float edge0, float edge1, float v)
-{
-    const float t = clamp01((v - edge0) / (edge1 - edge0));
-    return t * t * (3 - 2 * t);
-}
-
 // An axis-aligned box; empty when x2 <= x1 or y2 <= y1.
 struct Box {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;

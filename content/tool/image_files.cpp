@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 // Our own copy of the writer, private to this file: the tool never links the
 // game's libraries, and static functions cannot clash with a copy elsewhere.
@@ -35,6 +37,32 @@ std::vector<std::uint8_t> channels(const Image8& image, int first, int count)
     return out;
 }
 
+bool holds(const std::string& path, const Bytes& bytes)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in || static_cast<std::size_t>(in.tellg()) != bytes.size())
+        return false;
+    in.seekg(0);
+    const Bytes current((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return current == bytes;
+}
+
+bool writeFile(const std::string& path, const Bytes& bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        std::fprintf(stderr, "glom_content: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed || bytes.empty()) {
+        std::fprintf(stderr, "glom_content: writing %s failed\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Bytes encodePng(const Image8& image)
@@ -60,20 +88,11 @@ Bytes encodeJpeg(const Image8& image, int quality)
     return out;
 }
 
-bool writeFile(const std::string& path, const Bytes& bytes)
+FileUpdate updateFile(const std::string& path, const Bytes& bytes)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        std::fprintf(stderr, "glom_content: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || bytes.empty()) {
-        std::fprintf(stderr, "glom_content: writing %s failed\n", path.c_str());
-        return false;
-    }
-    return true;
+    if (!bytes.empty() && holds(path, bytes))
+        return FileUpdate::Unchanged;
+    return writeFile(path, bytes) ? FileUpdate::Written : FileUpdate::Failed;
 }
 
 } // namespace art

@@ -17,7 +17,11 @@ Bytes encodeAlphaMaskPng(const Image8& image);
 // The colour channels as a JPEG of the given quality (1..100).
 Bytes encodeJpeg(const Image8& image, int quality);
 
-// Writes the whole file; false (with a message on stderr) when it cannot.
-bool writeFile(const std::string& path, const Bytes& bytes);
+enum class FileUpdate { Unchanged, Written, Failed };
+
+// Writes the whole file unless it already holds exactly these bytes, so a file that
+// is right keeps its time stamp and whatever depends on it stays built. Failed
+// comes with a message on stderr.
+FileUpdate updateFile(const std::string& path, const Bytes& bytes);
 
 } // namespace art

@@ -2,6 +2,7 @@
 // premultiplied colours so a fade to transparent keeps its hue.
 #pragma once
 
+#include "content/tool/cairo_handles.h"
 #include "content/tool/colour.h"
 #include "content/tool/geometry.h"
 
@@ -22,6 +23,8 @@ Paint solid(Rgba colour);
 Paint linear(Vec2 start, Rgba from, Vec2 end, Rgba to);
 Paint radial(Vec2 centre, float radius, Rgba from, Rgba to);
 
-Premul paintAt(const Paint& paint, Vec2 p);
+// The paint as a Cairo source in user space; beyond its ends a gradient keeps its
+// end colours.
+CairoPattern makePattern(const Paint& paint);
 
 } // namespace art

@@ -1,5 +1,7 @@
 #include "content/tool/picture.h"
 
+#include <cstdio>
+
 namespace art {
 
 PictureDef singleCellPicture(std::string name, int width, int height, std::vector<Item> items)
@@ -31,6 +33,10 @@ Canvas renderPicture(const PictureDef& picture, ArtSet set)
         const Target target{canvas, cell.x1, cell.y1, cell.x2, cell.y2,
                             {static_cast<float>(cell.x1), static_cast<float>(cell.y1)}};
         drawItems(target, cell.items, set);
+        const cairo_status_t status = cairo_status(target.context());
+        if (status != CAIRO_STATUS_SUCCESS)
+            std::fprintf(stderr, "glom_content: drawing %s cell \"%s\" failed: %s\n", picture.name.c_str(),
+                         cell.name.c_str(), cairo_status_to_string(status));
     }
     return canvas;
 }

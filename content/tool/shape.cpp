@@ -1,68 +1,12 @@
 #include "content/tool/shape.h"
 
 #include <cmath>
-#include <limits>
 
 namespace art {
 
 namespace {
 
 constexpr float degreesToRadians = 3.14159265358979f / 180.0f;
-
-float ellipseDistance(Vec2 p, Vec2 r)
-{
-    if (r.x == r.y)
-        return length(p) - r.x;
-    // Close to exact near the outline, which is all that coverage needs.
-    const float k0 = length({p.x / r.x, p.y / r.y});
-    const float k1 = length({p.x / (r.x * r.x), p.y / (r.y * r.y)});
-    if (k1 <= 0)
-        return -std::min(r.x, r.y);
-    return k0 * (k0 - 1) / k1;
-}
-
-float roundRectDistance(Vec2 p, Vec2 half, float corner)
-{
-    const Vec2 q{std::fabs(p.x) - half.x + corner, std::fabs(p.y) - half.y + corner};
-    const Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-    return length(outside) + std::min(std::max(q.x, q.y), 0.0f) - corner;
-}
-
-float segmentDistance(Vec2 p, Vec2 a, Vec2 b)
-{
-    const Vec2 ab = b - a, ap = p - a;
-    const float len2 = dot(ab, ab);
-    const float t = len2 > 0 ? clamp01(dot(ap, ab) / len2) : 0;
-    return length(ap - ab * t);
-}
-
-// Even-odd inside test together with the nearest edge.
-float polygonDistance(Vec2 p, const std::vector<Vec2>& v)
-{
-    if (v.size() < 3)
-        return std::numeric_limits<float>::max();
-    float nearest = std::numeric_limits<float>::max();
-    bool inside = false;
-    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-        nearest = std::min(nearest, segmentDistance(p, v[j], v[i]));
-        if ((v[i].y > p.y) != (v[j].y > p.y)) {
-            const float crossX = v[j].x + (p.y - v[j].y) * (v[i].x - v[j].x) / (v[i].y - v[j].y);
-            if (p.x < crossX)
-                inside = !inside;
-        }
-    }
-    return inside ? -nearest : nearest;
-}
-
-float polylineDistance(Vec2 p, const std::vector<Vec2>& v, float thickness)
-{
-    if (v.empty())
-        return std::numeric_limits<float>::max();
-    float nearest = length(p - v[0]);
-    for (std::size_t i = 1; i < v.size(); ++i)
-        nearest = std::min(nearest, segmentDistance(p, v[i - 1], v[i]));
-    return nearest - thickness / 2;
-}
 
 Box pointBounds(const std::vector<Vec2>& v)
 {
@@ -167,24 +111,6 @@ Shape star(Vec2 centre, float outer, float inner, int points, float rounding)
         outline.push_back(centre + Vec2{std::sin(i * step) * r, -std::cos(i * step) * r});
     }
     return polygon(std::move(outline), rounding);
-}
-
-float signedDistance(const Shape& s, Vec2 p)
-{
-    const Vec2 local = rotated(p - s.centre, -s.angle);
-    float d = std::numeric_limits<float>::max();
-    switch (s.kind) {
-    case ShapeKind::Ellipse: d = ellipseDistance(local, s.half); break;
-    case ShapeKind::RoundRect: d = roundRectDistance(local, s.half, s.corner); break;
-    case ShapeKind::Polygon: d = polygonDistance(p, s.points); break;
-    case ShapeKind::Polyline: d = polylineDistance(p, s.points, s.thickness); break;
-    case ShapeKind::Ring: d = std::fabs(length(local) - s.half.x) - s.thickness / 2; break;
-    case ShapeKind::Union:
-        for (const Shape& part : s.parts)
-            d = std::min(d, signedDistance(part, p));
-        break;
-    }
-    return d - s.inflate;
 }
 
 Box bounds(const Shape& s)

@@ -1,6 +1,6 @@
-// Outlines described as data and measured by signed distance: negative inside,
-// positive outside, in pixels. Anti-aliasing, outlines and soft shadows all come
-// from that one distance, so a new kind of outline needs only its distance.
+// Outlines described as data, in picture pixels. Cairo draws them (coverage.h); a
+// shape can be grown or shrunk by a distance, which is how rims, rounded corners
+// and shadows are made from one outline.
 #pragma once
 
 #include "content/tool/geometry.h"
@@ -12,8 +12,8 @@ namespace art {
 enum class ShapeKind {
     Ellipse,   // centre, half = radii, angle
     RoundRect, // centre, half = half size, corner radius, angle
-    Polygon,   // points (closed)
-    Polyline,  // points (open), thickness, round caps
+    Polygon,   // points (closed); where it crosses itself, the even-odd rule decides
+    Polyline,  // points (open), thickness, round caps and joins
     Ring,      // centre, half.x = radius, thickness
     Union,     // parts
 };
@@ -25,7 +25,7 @@ struct Shape {
     float corner = 0;
     float angle = 0; // radians, clockwise on screen
     float thickness = 0;
-    float inflate = 0; // grows the outline and rounds its corners by this much
+    float inflate = 0; // grows the outline and rounds its corners by this much; negative shrinks it
     std::vector<Vec2> points;
     std::vector<Shape> parts;
 };
@@ -42,8 +42,7 @@ Shape blob(const std::vector<Vec2>& through, float rounding = 0);
 // A star with `points` tips, the first pointing up.
 Shape star(Vec2 centre, float outer, float inner, int points, float rounding = 0);
 
-float signedDistance(const Shape& shape, Vec2 p);
-// A box holding every point of negative distance.
+// A box holding every point of the shape.
 Box bounds(const Shape& shape);
 
 } // namespace art

@@ -89,6 +89,35 @@ TEST(Catalogue, CursorHotSpotsSitOnTheDrawnPointer)
     }
 }
 
+// Where the game shows what lies beneath a picture, and where it must not.
+TEST(Catalogue, PicturesAreClearAndSolidWhereTheGameNeedsThem)
+{
+    struct Case {
+        const char* map;
+        int x, y;
+        float minAlpha, maxAlpha;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"mousearrow", 31, 31, 0, 0, "clear beyond the pointer"},
+        {"mousehand", 0, 31, 0, 0, "clear beyond the pointer"},
+        {"mousecarret", 15, 15, 0, 0, "clear beyond the pointer"},
+        {"particles", 0, 0, 0, 0, "a sprite stays clear of its cell's corners"},
+        {"particles", 63, 31, 0, 0, "a sprite stays clear of its cell's corners"},
+        {"particles", 16, 16, 0.9f, 1, "the dot is solid in its middle"},
+        {"backdrop_lab", 16, 16, 1, 1, "a tile is solid"},
+        {"backdrop_lab", 0, 16, 0.7f, 0.95f, "the grout lets the level's own colour through"},
+    };
+    const std::vector<PictureDef> pictures = pictureCatalogue();
+    for (ArtSet set : {ArtSet::New, ArtSet::Old}) {
+        for (const Case& c : cases) {
+            const float alpha = renderPicture(*find(pictures, c.map), set).at(c.x, c.y).a;
+            EXPECT_GE(alpha, c.minAlpha) << c.map << " at " << c.x << "," << c.y << " in " << folderName(set) << ": " << c.why;
+            EXPECT_LE(alpha, c.maxAlpha) << c.map << " at " << c.x << "," << c.y << " in " << folderName(set) << ": " << c.why;
+        }
+    }
+}
+
 TEST(Catalogue, RendersAreRepeatableAndTheTwoSetsDiffer)
 {
     for (const PictureDef& picture : pictureCatalogue()) {

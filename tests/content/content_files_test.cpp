@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -106,8 +107,7 @@ TEST(ContentFiles, PngHoldsTheImageExactly)
 
 TEST(ContentFiles, WritesEveryListedPictureInBothSetsAtItsListedSize)
 {
-    std::vector<std::string> written;
-    ASSERT_TRUE(writeContent(freshAssets().string(), pictureCatalogue(), written));
+    ASSERT_TRUE(writeContent(freshAssets().string(), pictureCatalogue()).ok);
     const fs::path graphics = freshAssets() / "graphics";
     const std::vector<ListedMap> maps = listedMaps(readText(graphics / "imagemaps.xml"));
     ASSERT_EQ(maps.size(), pictureCatalogue().size());
@@ -152,20 +152,44 @@ TEST(ContentFiles, ListedCellsLieInsideTheirMaps)
 
 TEST(ContentFiles, RunsAreByteForByteTheSame)
 {
-    std::vector<std::string> first, second;
-    ASSERT_TRUE(writeContent((freshAssets() / "a").string(), pictureCatalogue(), first));
-    ASSERT_TRUE(writeContent((freshAssets() / "b").string(), pictureCatalogue(), second));
-    ASSERT_EQ(first, second);
-    for (const std::string& file : first)
+    const ContentReport first = writeContent((freshAssets() / "a").string(), pictureCatalogue());
+    const ContentReport second = writeContent((freshAssets() / "b").string(), pictureCatalogue());
+    ASSERT_TRUE(first.ok && second.ok);
+    ASSERT_EQ(first.written, second.written);
+    for (const std::string& file : first.written)
         EXPECT_EQ(readAll(freshAssets() / "a" / "graphics" / file), readAll(freshAssets() / "b" / "graphics" / file)) << file;
+}
+
+// The build runs the tool every time: what is right stays untouched (its time stamp
+// too), what is missing or damaged is made again.
+TEST(ContentFiles, AnotherRunRemakesOnlyMissingAndDamagedFiles)
+{
+    const fs::path graphics = freshAssets() / "graphics";
+    const ContentReport first = writeContent(freshAssets().string(), pictureCatalogue());
+    ASSERT_TRUE(first.ok);
+    ASSERT_GE(first.written.size(), 3u);
+    const std::string kept = first.written[0], deleted = first.written[1], damaged = first.written[2];
+    const Bytes damagedBytes = readAll(graphics / damaged);
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::last_write_time(graphics / kept, longAgo);
+    fs::remove(graphics / deleted);
+    std::ofstream(graphics / damaged, std::ios::binary | std::ios::trunc) << "not a picture";
+
+    const ContentReport second = writeContent(freshAssets().string(), pictureCatalogue());
+    ASSERT_TRUE(second.ok);
+    EXPECT_EQ(second.written, (std::vector<std::string>{deleted, damaged}));
+    EXPECT_EQ(second.unchanged.size(), first.written.size() - 2);
+    EXPECT_EQ(fs::last_write_time(graphics / kept), longAgo);
+    EXPECT_TRUE(fs::exists(graphics / deleted));
+    EXPECT_EQ(readAll(graphics / damaged), damagedBytes);
 }
 
 TEST(ContentFiles, AnUnwritableFolderIsReportedAsFailure)
 {
     fs::create_directories(freshAssets());
     std::ofstream(freshAssets() / "graphics") << "a file where the folder should be";
-    std::vector<std::string> written;
-    EXPECT_FALSE(writeContent(freshAssets().string(), pictureCatalogue(), written));
-    EXPECT_TRUE(written.empty());
-    EXPECT_FALSE(writeFile((freshAssets() / "missing" / "x.png").string(), {1, 2, 3}));
+    const ContentReport report = writeContent(freshAssets().string(), pictureCatalogue());
+    EXPECT_FALSE(report.ok);
+    EXPECT_TRUE(report.written.empty());
+    EXPECT_EQ(updateFile((freshAssets() / "missing" / "x.png").string(), {1, 2, 3}), FileUpdate::Failed);
 }

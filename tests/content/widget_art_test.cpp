@@ -163,6 +163,9 @@ TEST_P(WidgetArt, CapsAndCornersMeetTheirTiles)
         {"gui_groupbox_topleft", "gui_groupbox_top", true}, {"gui_groupbox_left", "gui_groupbox_bottomleft", false},
         {"gui_groupbox_left", "gui_groupbox_fill", true}, {"gui_groupbox_fill", "gui_groupbox_right", true},
     };
+    // A corner's curve that ends on a cap's last column still shades that column a
+    // little, by its share of the pixel; a seam differs by far more.
+    constexpr int curveEnd = 12;
     for (const Join& j : joins) {
         const CellView a = view(j.a), b = view(j.b);
         const int length = j.alongX ? a.height() : a.width();
@@ -170,7 +173,7 @@ TEST_P(WidgetArt, CapsAndCornersMeetTheirTiles)
         for (int i = 0; i < length; ++i) {
             const std::uint8_t* end = j.alongX ? a.at(a.width() - 1, i) : a.at(i, a.height() - 1);
             const std::uint8_t* start = j.alongX ? b.at(0, i) : b.at(i, 0);
-            EXPECT_TRUE(samePixel(end, start, 6)) << j.a << " / " << j.b << " at " << i;
+            EXPECT_TRUE(samePixel(end, start, curveEnd)) << j.a << " / " << j.b << " at " << i;
         }
     }
 }
