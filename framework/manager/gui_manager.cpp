@@ -191,6 +191,10 @@ void GuiManager::readDisplaySettings()
 
 GuiManager::~GuiManager()
 {
+    // Nothing will attach a transition any more: from here a deleted transition takes
+    // its chain with it instead of queueing it again, also when the manager is
+    // destroyed without the ordered shutdown.
+    OGUI::Transition::setTearingDown(true);
     game().destroyStoreClient(steam);
     steam = nullptr;
     freeLoadingBar();
@@ -202,12 +206,7 @@ GuiManager::~GuiManager()
     delete fpsLabel;
     delete messageBox;
     delete cursor;
-    // Deleting a queued transition may queue its successor again; empty a copy.
-    std::list<OGUI::Transition*> queued;
-    queued.swap(pendingTransitions);
-    pendingTargets.clear();
-    for (OGUI::Transition* transition : queued)
-        delete transition;
+    freeQueuedTransitions();
     Fonts::destroy();
     ImageMaps::destroy();
     ShapeDrawer::destroyInstance();
@@ -222,4 +221,18 @@ GuiManager::~GuiManager()
     Paths::destroyInstance();
     OGUI::Window::setHost(nullptr);
     OGUI::Transition::setTearingDown(false);
+}
+
+// While tearing down no transition hands its chain over; one that queues something
+// from its own destructor all the same is caught by emptying until nothing comes back.
+void GuiManager::freeQueuedTransitions()
+{
+    while (!pendingTransitions.empty()) {
+        std::list<OGUI::Transition*> queued;
+        queued.swap(pendingTransitions);
+        pendingTargets.clear();
+        for (OGUI::Transition* transition : queued)
+            delete transition;
+    }
+    pendingTargets.clear();
 }

@@ -106,6 +106,7 @@ private:
     void render();
     void dispatchMouse();
     void attachQueuedTransitions();
+    void freeQueuedTransitions();
     void routeEvent(const EngineEvent& event);
     static void freeLoadingBar();
 

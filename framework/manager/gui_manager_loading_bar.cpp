@@ -15,12 +15,21 @@ int skipCount = 0;
 
 constexpr int kCallsForFullBar = 300;
 constexpr int kCallsBetweenDraws = 30;
+// The frame of the bar, centred near the bottom of the screen, and the progress
+// inside it one pixel in from every edge.
+constexpr int kBarWidth = 750;
+constexpr int kBarHeight = 20;
+constexpr int kBarTopFromBottom = 40;
+constexpr int kBarBorder = 1;
 } // namespace
 
+// A manager made after this one (tests make several) starts an empty bar.
 void GuiManager::freeLoadingBar()
 {
     delete loadingBarPicture;
     loadingBarPicture = nullptr;
+    callCount = 0;
+    skipCount = 0;
 }
 
 void GuiManager::drawLoadingBar()
@@ -39,8 +48,8 @@ void GuiManager::drawLoadingBar()
     const DisplaySettings display = game().displaySettings();
     const int width = display.width;
     const int height = display.height;
-    const int x0 = width / 2 - 375;
-    const int y0 = height - 40;
+    const int x0 = width / 2 - kBarWidth / 2;
+    const int y0 = height - kBarTopFromBottom;
 
     if (!loadingBarPicture)
         loadingBarPicture = KPTK::newGraphic();
@@ -49,10 +58,11 @@ void GuiManager::drawLoadingBar()
     float r, g, b;
     parseHexColour("878787", r, g, b);
     game().drawLoadingText(r, g, b);
-    shapes->fillRect(x0, y0, x0 + 750, y0 + 20, r, g, b, 1);
-    const int filled = roundToInt(748 * progress);
+    shapes->fillRect(x0, y0, x0 + kBarWidth, y0 + kBarHeight, r, g, b, 1);
+    const int filled = roundToInt((kBarWidth - 2 * kBarBorder) * progress);
     parseHexColour("e4e4e4", r, g, b);
-    shapes->fillRect(x0 + 1, y0 + 1, x0 + 1 + filled, y0 + 19, r, g, b, 1);
+    shapes->fillRect(x0 + kBarBorder, y0 + kBarBorder, x0 + kBarBorder + filled, y0 + kBarHeight - kBarBorder, r, g,
+                     b, 1);
     if (engineWindow)
         engineWindow->present(0);
 }

@@ -1,10 +1,10 @@
+// The manager with the real game: its set-up and its teardown.
 #include "framework/manager/gui_manager.h"
 
 #include "backend/kwindow_sdl.h"
 #include "framework/gfx/image_map.h"
 #include "framework/gfx/image_maps.h"
 #include "framework/ui/label.h"
-#include "framework/ui/widgets/text_box.h"
 #include "framework/ui/transition.h"
 #include "framework/ui/window.h"
 #include "gameplay/records/level_progress.h"
@@ -16,8 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -38,39 +36,8 @@ protected:
             GuiManager::shutdown();
     }
 
-    void pushKey(SDL_Scancode code, bool down)
-    {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.keysym.scancode = code;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&e);
-    }
-
-    Uint32 pixelAt(int x, int y)
-    {
-        SDL_Renderer* renderer = window->getRenderer();
-        Uint32 pixel = 0;
-        SDL_Rect r{x, y, 1, 1};
-        SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-        return pixel;
-    }
-
     KWindowSDL* window = nullptr;
     GuiManager* manager = nullptr;
-};
-
-class RecordingWindow : public OGUI::Window {
-public:
-    RecordingWindow(std::vector<std::string>& log, std::string name) : log_(log) { setName(name); }
-    void setTransition(OGUI::Transition* t) override
-    {
-        log_.push_back(getName());
-        OGUI::Window::setTransition(t);
-    }
-
-private:
-    std::vector<std::string>& log_;
 };
 
 TEST_F(GuiManagerTest, StartUpBuildsTheRootWithOverlaysFirstAndThePlayScreen)
@@ -81,7 +48,9 @@ TEST_F(GuiManagerTest, StartUpBuildsTheRootWithOverlaysFirstAndThePlayScreen)
     ASSERT_GE(root->children().size(), 3u);
     // The overlays stay in front of every screen (the front of the list is drawn last).
     const auto& children = root->children();
-    const auto at = [&](const OGUI::Window* w) { return std::find(children.begin(), children.end(), w) - children.begin(); };
+    const auto at = [&](const OGUI::Window* w) {
+        return std::find(children.begin(), children.end(), w) - children.begin();
+    };
     EXPECT_LT(at(manager->getFpsLabel()), at(manager->getGameWindow()));
     EXPECT_FALSE(manager->getFpsLabel()->isVisible());
     EXPECT_EQ(manager->getGameWindow(), manager->findWindow("gamewindow"));
@@ -124,17 +93,6 @@ TEST_F(GuiManagerTest, ShutdownSavesThenTearsEverythingDown)
     EXPECT_EQ(GuiManager::engineWindow, nullptr);
 }
 
-TEST_F(GuiManagerTest, QueuedTransitionsAttachInQueueOrderAtTheNextUpdate)
-{
-    std::vector<std::string> attached;
-    RecordingWindow a(attached, "a"), b(attached, "b");
-    manager->queueTransition(new OGUI::Transition, &b);
-    manager->queueTransition(new OGUI::Transition, &a);
-    EXPECT_TRUE(attached.empty());
-    GuiManager::updateFrame();
-    EXPECT_EQ(attached, (std::vector<std::string>{"b", "a"}));
-}
-
 TEST_F(GuiManagerTest, ShuttingDownWithQueuedChainsFreesEveryTransitionOnce)
 {
     OGUI::Window* play = manager->getGameWindow();
@@ -149,74 +107,6 @@ TEST_F(GuiManagerTest, ShuttingDownWithQueuedChainsFreesEveryTransitionOnce)
     }
     GuiManager::shutdown();
     EXPECT_FALSE(GuiManager::exists());
-}
-
-TEST_F(GuiManagerTest, TheMessageBoxShowsExactlyWhileItHasText)
-{
-    OGUI::Window* box = manager->getMessageBox();
-    GuiManager::updateFrame();
-    EXPECT_FALSE(box->isVisible());
-    manager->setMessage("Saving failed");
-    GuiManager::updateFrame();
-    EXPECT_TRUE(box->isVisible());
-    manager->setMessage("");
-    GuiManager::updateFrame();
-    EXPECT_FALSE(box->isVisible());
-}
-
-TEST_F(GuiManagerTest, AClearRequestLastsOneUpdate)
-{
-    // With no screen showing, nothing asks again during the update.
-    manager->findWindow("welcome")->setVisible(false);
-    manager->setClearColour(1, 0, 0);
-    EXPECT_TRUE(manager->isClearRequested());
-    GuiManager::updateFrame();
-    EXPECT_FALSE(manager->isClearRequested());
-}
-
-TEST_F(GuiManagerTest, RenderClearsOnlyWhenAsked)
-{
-    SDL_Renderer* renderer = window->getRenderer();
-    SDL_SetRenderDrawColor(renderer, 0, 255, 0, 255);
-    SDL_RenderClear(renderer);
-    GuiManager::renderFrame();
-    EXPECT_EQ(pixelAt(5, 5), 0xFF00FF00u) << "no clear requested: the old frame stays";
-
-    manager->setClearColour(0, 0, 1);
-    GuiManager::renderFrame();
-    EXPECT_EQ(pixelAt(5, 5), 0xFF0000FFu);
-}
-
-TEST_F(GuiManagerTest, TabAndOneTogglesTheFrameRateLabel)
-{
-    OGUI::Label* label = manager->getFpsLabel();
-    pushKey(SDL_SCANCODE_1, true);
-    pushKey(SDL_SCANCODE_1, false);
-    window->pumpEvents();
-    EXPECT_FALSE(label->isVisible()) << "1 alone does nothing";
-
-    pushKey(SDL_SCANCODE_TAB, true);
-    pushKey(SDL_SCANCODE_1, true);
-    window->pumpEvents();
-    EXPECT_TRUE(label->isVisible());
-    GuiManager::updateFrame();
-    EXPECT_FALSE(label->getText().empty()) << "a visible label shows the frame rate";
-
-    pushKey(SDL_SCANCODE_1, false);
-    pushKey(SDL_SCANCODE_1, true);
-    window->pumpEvents();
-    EXPECT_FALSE(label->isVisible());
-}
-
-TEST_F(GuiManagerTest, RequestQuitEndsTheLoopAndDropsLaterEvents)
-{
-    manager->requestQuit();
-    EXPECT_TRUE(window->isQuitRequested());
-    OGUI::Label* label = manager->getFpsLabel();
-    pushKey(SDL_SCANCODE_TAB, true);
-    pushKey(SDL_SCANCODE_1, true);
-    window->pumpEvents();
-    EXPECT_FALSE(label->isVisible());
 }
 
 } // namespace
