@@ -11,7 +11,7 @@
 #include "online/store/ostrel_steamworks.h"
 #include "online/web/http_requests.h"
 #include "screens/game_setup.h"
-#include "world/particle_pool.h"
+#include "world/particles/particle_pool.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ public:
     void drawParticleLayer(ParticlePool* particles) override
     {
         if (particles)
-            particles->drawAll();
+            particles->drawAll(nullptr);
     }
 
     OGUI::OstrelSteamworks* createStoreClient() override

@@ -83,7 +83,7 @@ bool pngHeaderAcceptable(FILE* file, std::string& reason)
 
 // The header's size is checked before any pixel is allocated, so a damaged or hostile
 // file cannot make the decoder ask for gigabytes.
-bool decodeFile(const char* path, int forcedChannels, Decoded& out, std::string& reason)
+bool readAndDecode(const char* path, int forcedChannels, Decoded& out, std::string& reason)
 {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path, "rb"), &std::fclose);
     if (!file) {
@@ -107,6 +107,15 @@ bool decodeFile(const char* path, int forcedChannels, Decoded& out, std::string&
         return false;
     }
     return true;
+}
+
+// The decoder's reasons ("unknown image type") do not say which file they are about.
+bool decodeFile(const char* path, int forcedChannels, Decoded& out, std::string& reason)
+{
+    if (readAndDecode(path, forcedChannels, out, reason))
+        return true;
+    reason = reason + ": " + path;
+    return false;
 }
 
 std::string hiResName(const char* path)
@@ -165,7 +174,7 @@ bool KGraphicSDL::loadPicture(const char* fileName, bool, bool, bool, int, int)
     }
     SurfacePtr surface = surfaceOver(decoded.pixels.get(), decoded.width, decoded.height, decoded.channels);
     if (!surface) {
-        KPTK::logText("Creating surface failed: %s", SDL_GetError());
+        KPTK::logText("Creating surface failed: %s: %s", SDL_GetError(), fileName);
         return false;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(kgraphic::renderer(), surface.get());
@@ -212,7 +221,7 @@ bool KGraphicSDL::loadPictureWithMask(const char* imageFile, const char* maskFil
                       static_cast<long long>(image.width) * image.height);
     SurfacePtr surface = surfaceOver(image.pixels.get(), image.width, image.height, 4);
     if (!surface) {
-        KPTK::logText("Creating surface failed: %s", SDL_GetError());
+        KPTK::logText("Creating surface failed: %s: %s", SDL_GetError(), imageFile);
         return false;
     }
     // SDL gives a texture made from a surface with alpha its blending itself.

@@ -1,8 +1,10 @@
 // Untextured lines, rectangles and quads; they draw whether the picture has a texture or not.
 #include "backend/kgraphic_sdl.h"
+#include "backend/pixel_coordinate.h"
 
 #include "backend/kgraphic_sdl_detail.h"
 
+#include <algorithm>
 #include <cmath>
 
 using kgraphic::vertex;
@@ -24,11 +26,6 @@ SDL_Color solid(float r, float g, float b, float a)
 {
     return {KGraphicSDL::colourByte(r), KGraphicSDL::colourByte(g), KGraphicSDL::colourByte(b),
             KGraphicSDL::colourByte(a)};
-}
-
-int truncated(float value)
-{
-    return std::isfinite(value) ? static_cast<int>(std::trunc(value)) : 0;
 }
 
 } // namespace
@@ -53,7 +50,7 @@ void KGraphicSDL::fillRect(float x1, float y1, float x2, float y2, float r, floa
     const kgraphic::Transform w = kgraphic::world();
     const SDL_FPoint p1 = w.apply(x1, y1);
     const SDL_FPoint p2 = w.apply(x2, y2);
-    SDL_Rect rect{truncated(p1.x), truncated(p1.y), truncated(p2.x - p1.x), truncated(p2.y - p1.y)};
+    SDL_Rect rect{truncatedPixel(p1.x), truncatedPixel(p1.y), truncatedPixel(p2.x - p1.x), truncatedPixel(p2.y - p1.y)};
     // The same box with its corners the other way round.
     if (rect.w < 0) {
         rect.x += rect.w;

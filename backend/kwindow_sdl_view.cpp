@@ -1,6 +1,8 @@
 // The world transform, clear and clip of the engine window.
 #include "backend/kwindow_sdl.h"
 
+#include "backend/pixel_coordinate.h"
+
 #include <cmath>
 
 namespace {
@@ -64,8 +66,8 @@ void KWindowSDL::setClip(bool on, float x1, float y1, float x2, float y2)
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const SDL_Rect rect{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
-                        static_cast<int>(y2 - y1)};
+    const SDL_Rect rect{truncatedPixel(x1), truncatedPixel(y1), truncatedPixel(double(x2) - x1),
+                        truncatedPixel(double(y2) - y1)};
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 

@@ -4,32 +4,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
-#include <vector>
 
 namespace {
 
-// A corner of a piece, colour as floats so that cut points interpolate smoothly.
-struct Corner {
-    float x, y, u, v, r, g, b, a;
-};
+// SDL rounds the viewport and the clip rectangle to whole pixels; a pixel's margin keeps
+// every covered pixel inside the area whatever the rounding. The scissor still clips.
+constexpr float kRoundingMargin = 1.0f;
 
-// A triangle cut by two pairs of parallel lines has at most 7 corners.
-constexpr int kMaxCorners = 12;
+// Beyond any budget of pieces; keeps the count of an absurd repeat a valid integer.
+constexpr double kMaxCellsPerAxis = 1e12;
 
-struct Polygon {
-    Corner corner[kMaxCorners];
-    int count = 0;
-    void add(const Corner& c)
-    {
-        if (count < kMaxCorners)
-            corner[count++] = c;
-    }
-};
+constexpr long kUnlimitedPieces = std::numeric_limits<long>::max();
 
-float along(const Corner& c, int axis)
+enum class Axis { U, V, X, Y };
+
+// The corner's coordinate on the axis, to read or to set.
+template <class Corner> auto& along(Corner& c, Axis axis)
 {
-    return axis == 0 ? c.u : c.v;
+    switch (axis) {
+    case Axis::U:
+        return c.u;
+    case Axis::V:
+        return c.v;
+    case Axis::X:
+        return c.x;
+    default:
+        return c.y;
+    }
 }
 
 float lerp(float from, float to, float t)
@@ -39,41 +42,60 @@ float lerp(float from, float to, float t)
 
 // Both pieces beside a cut compute its points from the same edge in the same
 // direction, so they meet without a crack.
-Corner crossing(Corner p, Corner q, int axis, float bound)
+TexturedCorner crossing(TexturedCorner p, TexturedCorner q, Axis axis, float bound)
 {
     if (along(p, axis) > along(q, axis))
         std::swap(p, q);
     const float t = (bound - along(p, axis)) / (along(q, axis) - along(p, axis));
-    Corner m{lerp(p.x, q.x, t), lerp(p.y, q.y, t), lerp(p.u, q.u, t), lerp(p.v, q.v, t),
-             lerp(p.r, q.r, t), lerp(p.g, q.g, t), lerp(p.b, q.b, t), lerp(p.a, q.a, t)};
-    (axis == 0 ? m.u : m.v) = bound;
+    TexturedCorner m{lerp(p.x, q.x, t), lerp(p.y, q.y, t), lerp(p.u, q.u, t), lerp(p.v, q.v, t),
+                     lerp(p.r, q.r, t), lerp(p.g, q.g, t), lerp(p.b, q.b, t), lerp(p.a, q.a, t)};
+    along(m, axis) = bound;
     return m;
 }
 
-// The part of a convex polygon on one side of the line axis == bound, the line included.
-Polygon clip(const Polygon& in, int axis, float bound, bool keepBelow)
+// A convex polygon cut by the line axis == bound into its parts below and above the
+// line, the line in both. Each point on the line is computed once for both parts.
+void split(const TexturedPolygon& in, Axis axis, float bound, TexturedPolygon& below, TexturedPolygon& above)
 {
-    Polygon out;
+    below.count = above.count = 0;
     for (int i = 0; i < in.count; ++i) {
-        const Corner& a = in.corner[i];
-        const Corner& b = in.corner[(i + 1) % in.count];
-        const float da = keepBelow ? bound - along(a, axis) : along(a, axis) - bound;
-        const float db = keepBelow ? bound - along(b, axis) : along(b, axis) - bound;
+        const TexturedCorner& a = in.corner[i];
+        const TexturedCorner& b = in.corner[(i + 1) % in.count];
+        const float da = along(a, axis) - bound;
+        const float db = along(b, axis) - bound;
+        if (da <= 0)
+            below.add(a);
         if (da >= 0)
-            out.add(a);
-        if ((da > 0 && db < 0) || (da < 0 && db > 0))
-            out.add(crossing(a, b, axis, bound));
+            above.add(a);
+        if ((da > 0 && db < 0) || (da < 0 && db > 0)) {
+            const TexturedCorner m = crossing(a, b, axis, bound);
+            below.add(m);
+            above.add(m);
+        }
     }
-    return out;
+}
+
+// The part of a convex polygon on one side of the line axis == bound, the line included.
+TexturedPolygon clip(const TexturedPolygon& in, Axis axis, float bound, bool keepBelow)
+{
+    TexturedPolygon below, above;
+    split(in, axis, bound, below, above);
+    return keepBelow ? below : above;
+}
+
+bool inside(const TexturedCorner& c, const VisibleArea& area)
+{
+    return c.x >= area.left && c.x <= area.right && c.y >= area.top && c.y <= area.bottom;
 }
 
 // How one texture axis is cut: the cuts are firstCut, firstCut + 1, ...; piece i of the
-// axis has its coordinates moved down by firstOffset + i * offsetStep.
+// axis has its coordinates moved down by firstOffset + i * offsetStep. Every piece
+// holds part of the polygon, which is convex and spans the cut range.
 struct AxisCells {
-    double count = 1;   // pieces along the axis
-    float firstCut = 0;
-    float firstOffset = 0;
-    float offsetStep = 0;
+    long count = 1;   // pieces along the axis
+    double firstCut = 0;
+    double firstOffset = 0;
+    double offsetStep = 0;
 };
 
 AxisCells cellsAlong(float low, float high, TextureWrap wrap)
@@ -81,25 +103,26 @@ AxisCells cellsAlong(float low, float high, TextureWrap wrap)
     AxisCells cells;
     if (wrap == TextureWrap::Repeat) {
         const double first = std::floor(low);
-        cells.count = std::max(1.0, std::ceil(high) - first);
-        cells.firstCut = static_cast<float>(first + 1);
-        cells.firstOffset = static_cast<float>(first);
+        const double span = std::min(std::ceil(high) - first, kMaxCellsPerAxis);
+        cells.count = std::max(1L, static_cast<long>(span));
+        cells.firstCut = first + 1;
+        cells.firstOffset = first;
         cells.offsetStep = 1;
         return cells;
     }
     const bool cutAtZero = low < 0 && high > 0;
     const bool cutAtOne = low < 1 && high > 1;
     cells.count = 1 + cutAtZero + cutAtOne;
-    cells.firstCut = cutAtZero ? 0.0f : 1.0f;
+    cells.firstCut = cutAtZero ? 0.0 : 1.0;
     return cells;
 }
 
-AxisCells cellsOf(const Polygon& triangle, int axis, TextureWrap wrap)
+AxisCells cellsOf(const TexturedPolygon& polygon, Axis axis, TextureWrap wrap)
 {
-    float low = along(triangle.corner[0], axis), high = low;
-    for (int i = 1; i < triangle.count; ++i) {
-        low = std::min(low, along(triangle.corner[i], axis));
-        high = std::max(high, along(triangle.corner[i], axis));
+    float low = along(polygon.corner[0], axis), high = low;
+    for (int i = 1; i < polygon.count; ++i) {
+        low = std::min(low, along(polygon.corner[i], axis));
+        high = std::max(high, along(polygon.corner[i], axis));
     }
     return cellsAlong(low, high, wrap);
 }
@@ -109,75 +132,92 @@ float unitClamp(float value)
     return std::clamp(value, 0.0f, 1.0f);
 }
 
+// Rounded to the nearest byte; draws often cut thousands of corners, so no library call.
 Uint8 colourOf(float value)
 {
-    return static_cast<Uint8>(std::clamp(std::lround(value), 0L, 255L));
+    if (!(value > 0.0f))
+        return 0;
+    if (value >= 255.0f)
+        return 255;
+    return static_cast<Uint8>(value + 0.5f);
 }
 
 class PieceBuilder {
 public:
-    PieceBuilder(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) : vertices_(vertices), indices_(indices)
+    PieceBuilder(TexturePieces& out, TextureWrap wrap, long maxPieces) : out_(out), wrap_(wrap), maxPieces_(maxPieces)
     {
-        vertices_.clear();
-        indices_.clear();
+        out_.vertices.clear();
+        out_.indices.clear();
+        out_.count = 0;
     }
 
+    bool full() const { return full_; }
+
     // Strips along u, each cut into pieces along v.
-    void addTriangle(const Polygon& triangle, TextureWrap wrap)
+    void add(const TexturedPolygon& polygon)
     {
-        const AxisCells us = cellsOf(triangle, 0, wrap);
-        const AxisCells vs = cellsOf(triangle, 1, wrap);
-        cutAlong(triangle, 0, us, [&](const Polygon& strip, float uOffset) {
-            cutAlong(strip, 1, vs, [&](const Polygon& piece, float vOffset) { emit(piece, uOffset, vOffset); });
+        if (polygon.count < 3)
+            return;
+        cutAlong(polygon, Axis::U, [&](const TexturedPolygon& strip, float uOffset) {
+            cutAlong(strip, Axis::V, [&](const TexturedPolygon& piece, float vOffset) { emit(piece, uOffset, vOffset); });
         });
     }
 
 private:
     // Peels pieces off the low end of the axis; each cut is computed once and shared
     // by the pieces on both sides.
-    template <class Visit> static void cutAlong(const Polygon& polygon, int axis, const AxisCells& cells, Visit visit)
+    template <class Visit> void cutAlong(const TexturedPolygon& polygon, Axis axis, Visit visit)
     {
-        Polygon rest = polygon;
-        const int count = static_cast<int>(cells.count);
-        for (int i = 0; i < count && rest.count >= 3; ++i) {
-            const float offset = cells.firstOffset + static_cast<float>(i) * cells.offsetStep;
-            if (i == count - 1) {
-                visit(rest, offset);
+        const AxisCells cells = cellsOf(polygon, axis, wrap_);
+        TexturedPolygon piece, rests[2];
+        const TexturedPolygon* rest = &polygon;
+        for (long i = 0; i < cells.count && rest->count >= 3 && !full_; ++i) {
+            const auto offset = static_cast<float>(cells.firstOffset + static_cast<double>(i) * cells.offsetStep);
+            if (i == cells.count - 1) {
+                visit(*rest, offset);
                 break;
             }
-            const float cut = cells.firstCut + static_cast<float>(i);
-            const Polygon piece = clip(rest, axis, cut, true);
-            rest = clip(rest, axis, cut, false);
+            const auto cut = static_cast<float>(cells.firstCut + static_cast<double>(i));
+            TexturedPolygon& above = rests[i % 2];
+            split(*rest, axis, cut, piece, above);
+            rest = &above;
             if (piece.count >= 3)
                 visit(piece, offset);
         }
     }
 
-    void emit(const Polygon& piece, float uOffset, float vOffset)
+    void emit(const TexturedPolygon& piece, float uOffset, float vOffset)
     {
         if (piece.count < 3)
             return;
-        const int base = static_cast<int>(vertices_.size());
+        if (out_.count >= maxPieces_) {
+            full_ = true;
+            return;
+        }
+        ++out_.count;
+        const int base = static_cast<int>(out_.vertices.size());
         for (int i = 0; i < piece.count; ++i) {
-            const Corner& c = piece.corner[i];
+            const TexturedCorner& c = piece.corner[i];
             SDL_Vertex v;
             v.position = {c.x, c.y};
             v.color = {colourOf(c.r), colourOf(c.g), colourOf(c.b), colourOf(c.a)};
             v.tex_coord = {unitClamp(c.u - uOffset), unitClamp(c.v - vOffset)};
-            vertices_.push_back(v);
+            out_.vertices.push_back(v);
         }
         for (int i = 1; i + 1 < piece.count; ++i) {
-            indices_.push_back(base);
-            indices_.push_back(base + i);
-            indices_.push_back(base + i + 1);
+            out_.indices.push_back(base);
+            out_.indices.push_back(base + i);
+            out_.indices.push_back(base + i + 1);
         }
     }
 
-    std::vector<SDL_Vertex>& vertices_;
-    std::vector<int>& indices_;
+    TexturePieces& out_;
+    TextureWrap wrap_;
+    long maxPieces_;
+    bool full_ = false;
 };
 
-Corner cornerOf(const SDL_Vertex& v)
+TexturedCorner cornerOf(const SDL_Vertex& v)
 {
     return {v.position.x,
             v.position.y,
@@ -200,20 +240,70 @@ bool finite(const SDL_Vertex& v)
            std::isfinite(v.position.y);
 }
 
-int tooManyPieces(double pieces)
+void logRepeatFallbackOnce()
 {
     static bool logged = false;
     if (!logged)
-        KPTK::logText("A texture would repeat %.0f times in one draw; nothing drawn", pieces);
+        KPTK::logText("A texture would repeat in more than %ld visible pieces in one draw; drawn clamped",
+                      kMaxTexturePieces);
     logged = true;
-    return SDL_SetError("texture repeats too often");
 }
 
 } // namespace
 
+VisibleArea visibleAreaOf(SDL_Renderer* renderer)
+{
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer, &view);
+    VisibleArea area{0, 0, static_cast<float>(view.w), static_cast<float>(view.h)};
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect c{};
+        SDL_RenderGetClipRect(renderer, &c);
+        area.left = std::max(area.left, static_cast<float>(c.x));
+        area.top = std::max(area.top, static_cast<float>(c.y));
+        area.right = std::min(area.right, static_cast<float>(c.x) + static_cast<float>(c.w));
+        area.bottom = std::min(area.bottom, static_cast<float>(c.y) + static_cast<float>(c.h));
+    }
+    if (area.isEmpty())
+        return area;
+    return {area.left - kRoundingMargin, area.top - kRoundingMargin, area.right + kRoundingMargin,
+            area.bottom + kRoundingMargin};
+}
+
+TexturedPolygon clipToArea(const TexturedPolygon& polygon, const VisibleArea& area)
+{
+    if (area.isEmpty() || polygon.count < 3)
+        return {};
+    if (std::all_of(polygon.corner, polygon.corner + polygon.count,
+                    [&](const TexturedCorner& c) { return inside(c, area); }))
+        return polygon;
+    TexturedPolygon out = clip(polygon, Axis::X, area.left, false);
+    out = clip(out, Axis::X, area.right, true);
+    out = clip(out, Axis::Y, area.top, false);
+    out = clip(out, Axis::Y, area.bottom, true);
+    if (out.count < 3)
+        return {};
+    return out;
+}
+
+bool cutIntoPieces(const SDL_Vertex* vertices, const int* indices, int cornerCount, TextureWrap wrap,
+                   const VisibleArea& visible, long maxPieces, TexturePieces& out)
+{
+    PieceBuilder builder(out, wrap, maxPieces);
+    for (int t = 0; t + 2 < cornerCount && !builder.full(); t += 3) {
+        TexturedPolygon triangle;
+        for (int i = 0; i < 3; ++i)
+            triangle.add(cornerOf(vertices[indices ? indices[t + i] : t + i]));
+        builder.add(clipToArea(triangle, visible));
+    }
+    return !builder.full();
+}
+
 int renderWrappedGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                           const int* indices, int indexCount, TextureWrap wrap)
 {
+    if (!renderer)
+        return SDL_SetError("no renderer");
     if (!vertices || vertexCount < 0)
         return SDL_SetError("no vertices");
     const int cornerCount = indices ? indexCount : vertexCount;
@@ -229,30 +319,20 @@ int renderWrappedGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SD
     if (allInside || !texture)
         return SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);
 
-    auto triangle = [&](int first) {
-        Polygon corners;
-        for (int i = 0; i < 3; ++i)
-            corners.add(cornerOf(vertices[indices ? indices[first + i] : first + i]));
-        return corners;
-    };
-    double pieces = 0;
-    for (int t = 0; t + 2 < cornerCount; t += 3) {
-        const Polygon corners = triangle(t);
-        pieces += cellsOf(corners, 0, wrap).count * cellsOf(corners, 1, wrap).count;
-    }
-    if (pieces > static_cast<double>(kMaxTexturePieces))
-        return tooManyPieces(pieces);
-
+    // The budget counts the pieces that repeating adds to one per triangle; clamping
+    // adds at most eight per triangle, so it needs none.
+    const VisibleArea visible = visibleAreaOf(renderer);
+    const long budget = wrap == TextureWrap::Repeat ? kMaxTexturePieces + cornerCount / 3 : kUnlimitedPieces;
     // Kept between draws so that steady drawing allocates nothing; main thread only.
-    static std::vector<SDL_Vertex> outVertices;
-    static std::vector<int> outIndices;
-    PieceBuilder builder(outVertices, outIndices);
-    for (int t = 0; t + 2 < cornerCount; t += 3)
-        builder.addTriangle(triangle(t), wrap);
-    if (outIndices.empty())
+    static TexturePieces pieces;
+    if (!cutIntoPieces(vertices, indices, cornerCount, wrap, visible, budget, pieces)) {
+        logRepeatFallbackOnce();
+        cutIntoPieces(vertices, indices, cornerCount, TextureWrap::Clamp, visible, kUnlimitedPieces, pieces);
+    }
+    if (pieces.indices.empty())
         return 0;
-    return SDL_RenderGeometry(renderer, texture, outVertices.data(), static_cast<int>(outVertices.size()),
-                              outIndices.data(), static_cast<int>(outIndices.size()));
+    return SDL_RenderGeometry(renderer, texture, pieces.vertices.data(), static_cast<int>(pieces.vertices.size()),
+                              pieces.indices.data(), static_cast<int>(pieces.indices.size()));
 }
 
 int renderWrappedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex (&corners)[4], TextureWrap wrap)

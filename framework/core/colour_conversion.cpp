@@ -32,6 +32,16 @@ float channel(const char* text, std::size_t length, std::size_t first)
     return (16 * high + low) / 255.0f;
 }
 
+// The hue is an angle on the wheel, 1 the same as 0: any hue comes back into [0, 1),
+// and one without a place on the wheel (not a number, infinite) counts as 0.
+double wrappedHue(double h)
+{
+    if (!std::isfinite(h))
+        return 0.0;
+    const double wrapped = h - std::floor(h);
+    return wrapped < 1.0 ? wrapped : 0.0;
+}
+
 } // namespace
 
 void hsvToRgb(double h, double s, double v, double& r, double& g, double& b)
@@ -40,7 +50,7 @@ void hsvToRgb(double h, double s, double v, double& r, double& g, double& b)
         pick(r, g, b, v, v, v);
         return;
     }
-    double hh = h * 6.0;
+    double hh = wrappedHue(h) * 6.0;
     if (near(hh, 6.0))
         hh = 0.0;
     const int i = static_cast<int>(hh);

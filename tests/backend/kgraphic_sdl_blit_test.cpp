@@ -27,7 +27,7 @@ TEST_F(PictureBlitTest, UprightBlitsLandAtTheirPlaceMirroredByTheFlips)
         clear(kBlack);
         // Destinations count only their low 16 bits.
         picture->blitAlphaRect(0, 0, 8, 8, 65536 + 10, 20, c.flipX, c.flipY);
-        EXPECT_EQ(paintedBox(), (ScreenBox{10, 20, 18, 28}));
+        EXPECT_EQ(paintedBox(), (Box{10, 20, 18, 28}));
         EXPECT_EQ(pixel(10, 20), c.topLeft);
         EXPECT_EQ(pixel(17, 20), c.topRight);
         EXPECT_EQ(pixel(10, 27), c.bottomLeft);
@@ -39,45 +39,45 @@ TEST_F(PictureBlitTest, SourceRectanglePicksPartOfThePicture)
 {
     KGraphicSDL* picture = pictureOf(quadrants(8, 8));
     picture->blitAlphaRect(4, 4, 8, 8, 30, 40);
-    EXPECT_EQ(paintedBox(), (ScreenBox{30, 40, 34, 44}));
+    EXPECT_EQ(paintedBox(), (Box{30, 40, 34, 44}));
     EXPECT_EQ(pixel(30, 40), kYellow);
     EXPECT_EQ(pixel(33, 43), kYellow);
 }
 
 TEST_F(PictureBlitTest, WorldTransformMovesWorldDrawsButNotWindowPixelDraws)
 {
-    KGraphicSDL* picture = pictureOf(TestPixels(8, 8, kWhite));
+    KGraphicSDL* picture = pictureOf(Picture(8, 8, kWhite));
     window->setView(100, 50, 0, 1, false);
     picture->blitAlphaRect(0, 0, 8, 8, 0, 0);
-    EXPECT_EQ(paintedBox(), (ScreenBox{100, 50, 108, 58}));
+    EXPECT_EQ(paintedBox(), (Box{100, 50, 108, 58}));
     clear(kBlack);
     picture->blitStretchRect(0, 0, 8, 8, 0, 0, 8, 8, 1.0f);
-    EXPECT_EQ(paintedBox(), (ScreenBox{0, 0, 8, 8}));
+    EXPECT_EQ(paintedBox(), (Box{0, 0, 8, 8}));
     clear(kBlack);
     picture->blitArbitraryQuad(0, 0, 8, 0, 8, 8, 0, 8, 0, 0, 8, 0, 8, 8, 0, 8);
-    EXPECT_EQ(paintedBox(), (ScreenBox{0, 0, 8, 8}));
+    EXPECT_EQ(paintedBox(), (Box{0, 0, 8, 8}));
     window->resetView();
 }
 
 TEST_F(PictureBlitTest, ZoomTurnsAboutTheCentre)
 {
-    KGraphicSDL* picture = pictureOf(TestPixels(10, 20, kWhite));
+    KGraphicSDL* picture = pictureOf(Picture(10, 20, kWhite));
     picture->blitAlphaRectFx(0, 0, 10, 20, 100, 50, 0, 2.0f, 1.0f);
-    EXPECT_EQ(paintedBox(), (ScreenBox{95, 40, 115, 80}));
+    EXPECT_EQ(paintedBox(), (Box{95, 40, 115, 80}));
     clear(kBlack);
     picture->blitAlphaRectFxXYF(0, 0, 10, 20, 100, 50, 0, 2.0f, 0.5f, 1.0f);
-    EXPECT_EQ(paintedBox(), (ScreenBox{95, 55, 115, 65}));
+    EXPECT_EQ(paintedBox(), (Box{95, 55, 115, 65}));
 }
 
 // Positive degrees turn counter-clockwise on the screen: the right end goes up.
 TEST_F(PictureBlitTest, NinetyDegreesTurnAboutTheCentreOrTheShiftedPivot)
 {
-    TestPixels pixels(20, 10, kRed);
+    Picture pixels(20, 10, kRed);
     pixels.fill(10, 0, 20, 10, kGreen);
     KGraphicSDL* picture = pictureOf(pixels);
     struct Case {
         float cx;
-        ScreenBox box;
+        Box box;
         int x, greenY, redY;
     } cases[] = {
         {0, {105, 95, 115, 115}, 110, 98, 112},
@@ -97,12 +97,12 @@ TEST_F(PictureBlitTest, StretchFillsTheRectangleAndFlipYSwapsTopAndBottom)
 {
     KGraphicSDL* picture = pictureOf(quadrants(8, 8));
     picture->blitStretchRect(0, 0, 8, 8, 50, 60, 90, 80, 1.0f);
-    EXPECT_EQ(paintedBox(), (ScreenBox{50, 60, 90, 80}));
+    EXPECT_EQ(paintedBox(), (Box{50, 60, 90, 80}));
     EXPECT_EQ(pixel(50, 60), kRed);
     EXPECT_EQ(pixel(89, 79), kYellow);
     clear(kBlack);
     picture->blitStretchRect(0, 0, 8, 8, 50, 60, 90, 80, 1.0f, 0, false, true);
-    EXPECT_EQ(paintedBox(), (ScreenBox{50, 60, 90, 80}));
+    EXPECT_EQ(paintedBox(), (Box{50, 60, 90, 80}));
     EXPECT_EQ(pixel(50, 60), kBlue);
     EXPECT_EQ(pixel(89, 79), kGreen);
 }
@@ -160,30 +160,30 @@ TEST_F(PictureBlitTest, BlendingTintAndAlpha)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clear(kBlue);
-        KGraphicSDL* picture = pictureOf(TestPixels(8, 8, c.picture));
+        KGraphicSDL* picture = pictureOf(Picture(8, 8, c.picture));
         c.draw(picture);
-        EXPECT_TRUE(closeTo(pixel(13, 13), c.expected, 1)) << pixel(13, 13) << " wanted " << c.expected;
+        EXPECT_TRUE(nearColour(pixel(13, 13), c.expected, 1));
     }
 }
 
 TEST_F(PictureBlitTest, AlphaOfADrawStaysForTheNextUprightBlit)
 {
-    KGraphicSDL* picture = pictureOf(TestPixels(8, 8, kWhite));
+    KGraphicSDL* picture = pictureOf(Picture(8, 8, kWhite));
     picture->blitAlphaRectFx(0, 0, 8, 8, 10, 10, 0, 0.0f, 0.5f);
     picture->blitAlphaRectFx(0, 0, 8, 8, 10, 10, 0, 1.0f, 0.0f);
     EXPECT_EQ(picture->alphaByte(), 255);
-    EXPECT_EQ(paintedBox(), ScreenBox{});   // no zoom or no alpha: nothing at all
+    EXPECT_EQ(paintedBox(), Box{});   // no zoom or no alpha: nothing at all
 
     picture->blitAlphaRectFx(0, 0, 8, 8, 100, 100, 0, 1.0f, 0.5f);
     EXPECT_EQ(picture->alphaByte(), 127);
     clear(kBlack);
     picture->blitAlphaRect(0, 0, 8, 8, 10, 10);
-    EXPECT_TRUE(closeTo(pixel(13, 13), Rgba{127, 127, 127, 255}, 1)) << pixel(13, 13);
+    EXPECT_TRUE(nearColour(pixel(13, 13), Rgba{127, 127, 127, 255}, 1));
 }
 
 TEST_F(PictureBlitTest, ClipRectangleLimitsEveryDraw)
 {
-    KGraphicSDL* picture = pictureOf(TestPixels(64, 64, kWhite));
+    KGraphicSDL* picture = pictureOf(Picture(64, 64, kWhite));
     window->setClip(true, 10, 20, 30, 60);
     const std::function<void()> draws[] = {
         [&] { picture->blitAlphaRect(0, 0, 64, 64, 0, 0); },
@@ -194,23 +194,23 @@ TEST_F(PictureBlitTest, ClipRectangleLimitsEveryDraw)
     for (const auto& draw : draws) {
         clear(kBlack);
         draw();
-        EXPECT_EQ(paintedBox(), (ScreenBox{10, 20, 30, 60}));
+        EXPECT_EQ(paintedBox(), (Box{10, 20, 30, 60}));
     }
     window->setClip(false, 0, 0, 0, 0);
     clear(kBlack);
     picture->blitAlphaRect(0, 0, 64, 64, 0, 0);
-    EXPECT_EQ(paintedBox(), (ScreenBox{0, 0, 64, 64}));
+    EXPECT_EQ(paintedBox(), (Box{0, 0, 64, 64}));
 }
 
 TEST_F(PictureBlitTest, MatrixBlitsGoThroughTheirMatrixThenTheWorld)
 {
-    KGraphicSDL* picture = pictureOf(TestPixels(8, 8, kWhite));
+    KGraphicSDL* picture = pictureOf(Picture(8, 8, kWhite));
     window->setView(10, 0, 0, 1, false);
     picture->blitAlphaRectMatrix(0, 0, 8, 8, 2, 0, 100, 0, 2, 50, 1.0f);
-    EXPECT_EQ(paintedBox(), (ScreenBox{110, 50, 126, 66}));
+    EXPECT_EQ(paintedBox(), (Box{110, 50, 126, 66}));
     clear(kBlack);
     picture->blitQuadMatrix(0, 0, 8, 8, 1, 0, 0, 0, 1, 0, 20, 30, 60, 30, 60, 50, 20, 50, 0, 0, 0, 1.0f);
-    EXPECT_EQ(paintedBox(), (ScreenBox{30, 30, 70, 50}));
+    EXPECT_EQ(paintedBox(), (Box{30, 30, 70, 50}));
     window->resetView();
 
     // Each corner its own colour; the blit colour is not used.
@@ -218,10 +218,10 @@ TEST_F(PictureBlitTest, MatrixBlitsGoThroughTheirMatrixThenTheWorld)
     picture->setBlitColor(0, 0, 0, 0);
     const float red[4] = {1, 0, 0, 1}, green[4] = {0, 1, 0, 1}, blue[4] = {0, 0, 1, 1}, black[4] = {0, 0, 0, 1};
     picture->blitRectMatrixCorners(0, 0, 8, 8, 10, 0, 0, 0, 10, 0, 1.0f, red, green, blue, black);
-    EXPECT_TRUE(closeTo(pixel(1, 1), kRed, 16)) << pixel(1, 1);
-    EXPECT_TRUE(closeTo(pixel(78, 1), kGreen, 16)) << pixel(78, 1);
-    EXPECT_TRUE(closeTo(pixel(1, 78), kBlue, 16)) << pixel(1, 78);
-    EXPECT_TRUE(closeTo(pixel(78, 78), kBlack, 16)) << pixel(78, 78);
+    EXPECT_TRUE(nearColour(pixel(1, 1), kRed, 16));
+    EXPECT_TRUE(nearColour(pixel(78, 1), kGreen, 16));
+    EXPECT_TRUE(nearColour(pixel(1, 78), kBlue, 16));
+    EXPECT_TRUE(nearColour(pixel(78, 78), kBlack, 16));
 }
 
 TEST_F(PictureBlitTest, MeshGoesThroughItsMatrixAndReportsWhereItLanded)
@@ -236,7 +236,7 @@ TEST_F(PictureBlitTest, MeshGoesThroughItsMatrixAndReportsWhereItLanded)
     EXPECT_EQ(picture->drawMeshMatrix(&mesh, 2, 0, 40, 0, 2, 60), 0);
     EXPECT_EQ(output[6], 60.0f);
     EXPECT_EQ(output[7], 80.0f);
-    EXPECT_EQ(paintedBox(), (ScreenBox{40, 60, 60, 80}));
+    EXPECT_EQ(paintedBox(), (Box{40, 60, 60, 80}));
     EXPECT_EQ(pixel(40, 60), kRed);
     EXPECT_EQ(pixel(59, 79), kYellow);
 }
@@ -247,7 +247,7 @@ TEST_F(PictureBlitTest, SplicedAlphaBlitDrawsLikeTheFloatBlit)
     LogCapture log;
     picture->blitSplicedAlphaRectFx(0, 0, 8, 8, 20, 30, 0, 1.0f, 1.0f);
     EXPECT_TRUE(log.contains("!!!KGraphicSDL::blitSplicedAlphaRectFxF stub."));
-    EXPECT_EQ(paintedBox(), (ScreenBox{20, 30, 28, 38}));
+    EXPECT_EQ(paintedBox(), (Box{20, 30, 28, 38}));
     EXPECT_EQ(pixel(20, 30), kRed);
 }
 
@@ -292,7 +292,7 @@ TEST_F(PictureBlitTest, PicturesWithoutTextureDrawNothing)
         for (size_t i = 0; i < std::size(draws); ++i) {
             SCOPED_TRACE(i);
             draws[i](picture);
-            EXPECT_EQ(paintedBox(), ScreenBox{});
+            EXPECT_EQ(paintedBox(), Box{});
         }
     }
 }

@@ -5,52 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <stb/stb_image_write.h>
-
-#include <cstdio>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 namespace {
 
-std::vector<char> readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const std::string& path, const std::vector<char>& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-void putBigEndian(std::vector<char>& out, size_t at, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        out[at + i] = static_cast<char>(value >> (24 - 8 * i));
-}
-
-uint32_t crc32Of(const char* data, size_t size)
-{
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; ++i) {
-        crc ^= static_cast<uint8_t>(data[i]);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// A real PNG whose header then claims another size, with the header's checksum fixed
-// up so that the file looks sound to any decoder.
+// A real PNG whose header then claims another size.
 void claimSize(const std::string& path, uint32_t width, uint32_t height)
 {
-    std::vector<char> png = readFile(path);
-    ASSERT_GT(png.size(), 33u);
-    putBigEndian(png, 16, width);
-    putBigEndian(png, 20, height);
-    putBigEndian(png, 29, crc32Of(&png[12], 17));   // over the chunk's type and data
+    Bytes png = readFile(path);
+    setPngSize(png, width, height);
     writeFile(path, png);
 }
 
@@ -65,7 +28,7 @@ TEST_F(PictureLoadTest, PngsWithColourLoadAndDrawTheirPixels)
         clear(kBlack);
         KGraphicSDL* picture = newPicture();
         picture->setLinearFiltering(false);
-        ASSERT_TRUE(picture->loadPicture(writePng("colour.png", quadrants(8, 6), channels).c_str()));
+        ASSERT_TRUE(picture->loadPicture(writePicture(folder + "colour.png", quadrants(8, 6), channels).c_str()));
         EXPECT_EQ(picture->getWidth(), 8);
         EXPECT_EQ(picture->getHeight(), 6);
         EXPECT_EQ(picture->scale(), 1.0f);
@@ -74,17 +37,17 @@ TEST_F(PictureLoadTest, PngsWithColourLoadAndDrawTheirPixels)
         EXPECT_EQ(pixel(27, 30), kGreen);
         EXPECT_EQ(pixel(20, 35), kBlue);
         EXPECT_EQ(pixel(27, 35), kYellow);
-        EXPECT_EQ(paintedBox(), (ScreenBox{20, 30, 28, 36}));
+        EXPECT_EQ(paintedBox(), (Box{20, 30, 28, 36}));
     }
 }
 
 TEST_F(PictureLoadTest, GreyPngsAreRefusedButLoadAsTheImageOfAMask)
 {
-    const TestPixels grey(4, 4, Rgba{100, 100, 100, 200});
-    const std::string mask = writePng("mask.png", TestPixels(4, 4, Rgba{77, 0, 0, 255}), 1);
+    const Picture grey(4, 4, Rgba{100, 100, 100, 200});
+    const std::string mask = writePicture(folder + "mask.png", Picture(4, 4, Rgba{77, 0, 0, 255}), 1);
     for (int channels : {1, 2}) {
         SCOPED_TRACE(channels);
-        const std::string path = writePng("grey.png", grey, channels);
+        const std::string path = writePicture(folder + "grey.png", grey, channels);
         LogCapture log;
         KGraphicSDL* plain = newPicture();
         EXPECT_FALSE(plain->loadPicture(path.c_str()));
@@ -102,15 +65,16 @@ TEST_F(PictureLoadTest, GreyPngsAreRefusedButLoadAsTheImageOfAMask)
 
 TEST_F(PictureLoadTest, MaskGivesItsFirstByteAsAlphaWhateverItsChannels)
 {
-    const std::string image = writePng("image.png", TestPixels(3, 2, kWhite), 3);
-    TestPixels mask(3, 2, Rgba{0, 9, 9, 9});
+    const std::string image = writePicture(folder + "image.png", Picture(3, 2, kWhite), 3);
+    Picture mask(3, 2, Rgba{0, 9, 9, 9});
     mask.set(0, 0, Rgba{255, 1, 2, 3});
     mask.set(1, 0, Rgba{128, 1, 2, 3});
     for (int channels = 1; channels <= 4; ++channels) {
         SCOPED_TRACE(channels);
         KGraphicSDL* picture = newPicture();
         picture->setBlitColor(1, 1, 1, 1);
-        ASSERT_TRUE(picture->loadPictureWithMask(image.c_str(), writePng("m.png", mask, channels).c_str()));
+        const std::string maskPath = writePicture(folder + "m.png", mask, channels);
+        ASSERT_TRUE(picture->loadPictureWithMask(image.c_str(), maskPath.c_str()));
         // Copied onto a transparent target with blending, colour comes back times alpha.
         const KPixels pixels = picture->readPixels();
         ASSERT_TRUE(pixels);
@@ -123,12 +87,10 @@ TEST_F(PictureLoadTest, MaskGivesItsFirstByteAsAlphaWhateverItsChannels)
 // As the image maps use it: a JPEG with its alpha in a BMP beside it.
 TEST_F(PictureLoadTest, JpegTakesItsAlphaFromABmpMask)
 {
-    const std::vector<uint8_t> rgb = TestPixels(4, 4, kWhite).channels(3);
-    ASSERT_NE(stbi_write_jpg((folder + "art.jpg").c_str(), 4, 4, 3, rgb.data(), 95), 0);
-    TestPixels mask(4, 4, kBlack);
+    writePicture(folder + "art.jpg", Picture(4, 4, kWhite), 3);
+    Picture mask(4, 4, kBlack);
     mask.fill(0, 0, 2, 4, kWhite);
-    const std::vector<uint8_t> maskRgb = mask.channels(3);
-    ASSERT_NE(stbi_write_bmp((folder + "artmask.bmp").c_str(), 4, 4, 3, maskRgb.data()), 0);
+    writePicture(folder + "artmask.bmp", mask, 3);
     KGraphicSDL* picture = newPicture();
     ASSERT_TRUE(picture->loadPictureWithMask((folder + "art.jpg").c_str(), (folder + "artmask.bmp").c_str()));
     const KPixels pixels = picture->readPixels();
@@ -139,8 +101,8 @@ TEST_F(PictureLoadTest, JpegTakesItsAlphaFromABmpMask)
 
 TEST_F(PictureLoadTest, MaskFailuresAreReportedAndLeaveThePictureEmpty)
 {
-    const std::string image = writePng("image.png", TestPixels(4, 4, kWhite));
-    const std::string smallMask = writePng("small.png", TestPixels(4, 3, kWhite), 1);
+    const std::string image = writePicture(folder + "image.png", Picture(4, 4, kWhite));
+    const std::string smallMask = writePicture(folder + "small.png", Picture(4, 3, kWhite), 1);
     struct Case {
         std::string image, mask, message;
     } cases[] = {
@@ -161,14 +123,11 @@ TEST_F(PictureLoadTest, MaskFailuresAreReportedAndLeaveThePictureEmpty)
 
 TEST_F(PictureLoadTest, BadFilesAreReportedAndLeaveThePictureEmpty)
 {
-    const std::string png = writePng("good.png", quadrants(64, 64));
-    const std::vector<char> pngBytes = readFile(png);
-    writeFile(folder + "truncated.png", std::vector<char>(pngBytes.begin(), pngBytes.begin() + 60));
-    const std::vector<uint8_t> rgb = quadrants(64, 64).channels(3);
-    ASSERT_NE(stbi_write_jpg((folder + "good.jpg").c_str(), 64, 64, 3, rgb.data(), 90), 0);
-    const std::vector<char> jpgBytes = readFile(folder + "good.jpg");
-    writeFile(folder + "truncated.jpg", std::vector<char>(jpgBytes.begin(), jpgBytes.begin() + 40));
-    writeFile(folder + "garbage.png", std::vector<char>(300, 'x'));
+    const Bytes pngBytes = encodePicture(quadrants(64, 64), "png");
+    writeFile(folder + "truncated.png", Bytes(pngBytes.begin(), pngBytes.begin() + 60));
+    const Bytes jpgBytes = encodePicture(quadrants(64, 64), "jpg", 3);
+    writeFile(folder + "truncated.jpg", Bytes(jpgBytes.begin(), jpgBytes.begin() + 40));
+    writeFile(folder + "garbage.png", Bytes(300, 'x'));
 
     for (const char* name : {"missing.png", "truncated.png", "truncated.jpg", "garbage.png"}) {
         SCOPED_TRACE(name);
@@ -190,7 +149,7 @@ TEST_F(PictureLoadTest, AbsurdSizesInTheHeaderAreRefusedBeforeDecoding)
     } cases[] = {{100000, 100000}, {20000, 20}, {16384, 4097}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        const std::string path = writePng("huge.png", quadrants(4, 4));
+        const std::string path = writePicture(folder + "huge.png", quadrants(4, 4));
         claimSize(path, c.width, c.height);
         LogCapture log;
         KGraphicSDL* picture = newPicture();
@@ -201,17 +160,18 @@ TEST_F(PictureLoadTest, AbsurdSizesInTheHeaderAreRefusedBeforeDecoding)
         EXPECT_EQ(picture->texture(), nullptr);
 
         KGraphicSDL* masked = newPicture();
-        EXPECT_FALSE(masked->loadPictureWithMask(writePng("image.png", quadrants(4, 4)).c_str(), path.c_str()));
+        const std::string image = writePicture(folder + "image.png", quadrants(4, 4));
+        EXPECT_FALSE(masked->loadPictureWithMask(image.c_str(), path.c_str()));
         EXPECT_TRUE(log.contains("Loading mask image failed: "));
     }
 }
 
 TEST_F(PictureLoadTest, DoubleSizeAndHighResolutionSetTheLogicalSize)
 {
-    const std::string path = writePng("art.png", quadrants(64, 32));
-    writePng("ipad3res_art.png", quadrants(128, 64));
-    const std::string mask = writePng("artmask.png", TestPixels(64, 32, kWhite), 1);
-    writePng("ipad3res_artmask.png", TestPixels(128, 64, kWhite), 1);
+    const std::string path = writePicture(folder + "art.png", quadrants(64, 32));
+    writePicture(folder + "ipad3res_art.png", quadrants(128, 64));
+    const std::string mask = writePicture(folder + "artmask.png", Picture(64, 32, kWhite), 1);
+    writePicture(folder + "ipad3res_artmask.png", Picture(128, 64, kWhite), 1);
     struct Case {
         bool highResolution, doubleSize, withMask;
         float width, height, scale;
@@ -236,7 +196,7 @@ TEST_F(PictureLoadTest, HighResolutionFallsBackToThePlainFile)
 {
     window->setHighResolution(true);
     KGraphicSDL* picture = newPicture();
-    ASSERT_TRUE(picture->loadPicture(writePng("plain.png", quadrants(16, 8)).c_str()));
+    ASSERT_TRUE(picture->loadPicture(writePicture(folder + "plain.png", quadrants(16, 8)).c_str()));
     EXPECT_EQ(picture->getWidth(), 16);
     EXPECT_EQ(picture->scale(), 1.0f);
 }
@@ -244,8 +204,8 @@ TEST_F(PictureLoadTest, HighResolutionFallsBackToThePlainFile)
 // Only loadPicture gives the new texture the blend mode chosen before it.
 TEST_F(PictureLoadTest, AlphaModeBeforeTheLoadOnlyActsOnPlainLoads)
 {
-    const std::string path = writePng("p.png", quadrants(4, 4));
-    const std::string mask = writePng("pmask.png", TestPixels(4, 4, kWhite), 1);
+    const std::string path = writePicture(folder + "p.png", quadrants(4, 4));
+    const std::string mask = writePicture(folder + "pmask.png", Picture(4, 4, kWhite), 1);
     const std::vector<uint32_t> words = quadrants(4, 4).words();
     struct Case {
         const char* name;
@@ -274,7 +234,7 @@ TEST_F(PictureLoadTest, MipmapHintIsOnlyOnDuringTheLoad)
 {
     KGraphicSDL* picture = newPicture();
     picture->setMipmapping(true);
-    ASSERT_TRUE(picture->loadPicture(writePng("m.png", quadrants(4, 4)).c_str()));
+    ASSERT_TRUE(picture->loadPicture(writePicture(folder + "m.png", quadrants(4, 4)).c_str()));
     EXPECT_STREQ(SDL_GetHint("SDL_RENDER_FILTER_MIPMAP"), "0");
     EXPECT_FALSE(picture->loadPicture((folder + "missing.png").c_str()));
     EXPECT_STREQ(SDL_GetHint("SDL_RENDER_FILTER_MIPMAP"), "0");
@@ -282,7 +242,7 @@ TEST_F(PictureLoadTest, MipmapHintIsOnlyOnDuringTheLoad)
 
 TEST_F(PictureLoadTest, ArrayPicturesCopyTheCallersPixels)
 {
-    TestPixels source = quadrants(4, 2);
+    Picture source = quadrants(4, 2);
     std::vector<uint32_t> words = source.words();
     KGraphicSDL* picture = newPicture();
     ASSERT_TRUE(picture->makePictureFromArray(words.data(), 4, 2, true, false));
@@ -319,8 +279,8 @@ TEST_F(PictureLoadTest, ArraysWithoutPixelsOrSizeAreRefused)
 TEST_F(PictureLoadTest, LoadingAgainReplacesThePicture)
 {
     KGraphicSDL* picture = newPicture();
-    ASSERT_TRUE(picture->loadPicture(writePng("a.png", quadrants(8, 8)).c_str()));
-    ASSERT_TRUE(picture->loadPicture(writePng("b.png", quadrants(16, 4)).c_str()));
+    ASSERT_TRUE(picture->loadPicture(writePicture(folder + "a.png", quadrants(8, 8)).c_str()));
+    ASSERT_TRUE(picture->loadPicture(writePicture(folder + "b.png", quadrants(16, 4)).c_str()));
     EXPECT_EQ(picture->getWidth(), 16);
     EXPECT_FALSE(picture->loadPicture((folder + "missing.png").c_str()));
     EXPECT_EQ(picture->getWidth(), 0);

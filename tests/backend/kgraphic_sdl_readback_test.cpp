@@ -13,7 +13,7 @@ class PictureReadbackTest : public PictureTest {};
 
 TEST_F(PictureReadbackTest, ReadPixelsGivesARGBRowsTopDown)
 {
-    TestPixels source(3, 2, kWhite);
+    Picture source(3, 2, kWhite);
     source.set(0, 0, kRed);
     source.set(2, 1, kBlue);
     KGraphicSDL* picture = pictureOf(source);
@@ -28,7 +28,7 @@ TEST_F(PictureReadbackTest, ReadingLeavesTheCurrentTargetInPlace)
 {
     KGraphicSDL* target = newPicture();
     ASSERT_TRUE(target->makeRenderTarget(8, 8));
-    KGraphicSDL* picture = pictureOf(TestPixels(2, 2, kRed));
+    KGraphicSDL* picture = pictureOf(Picture(2, 2, kRed));
     target->beginRenderToTarget();
     EXPECT_TRUE(picture->readPixels());
     EXPECT_EQ(SDL_GetRenderTarget(window->getRenderer()), target->texture());
@@ -49,7 +49,7 @@ TEST_F(PictureReadbackTest, EmptyPicturesReadNothing)
 
 TEST_F(PictureReadbackTest, SavedFilesHoldThePicture)
 {
-    const TestPixels source = quadrants(8, 8);
+    const Picture source = quadrants(8, 8);
     KGraphicSDL* picture = pictureOf(source);
     struct Case {
         int type;
@@ -67,7 +67,7 @@ TEST_F(PictureReadbackTest, SavedFilesHoldThePicture)
         EXPECT_EQ(h, 8);
         for (int i : {0, 7, 56, 63}) {
             const Rgba got{loaded[i * 4], loaded[i * 4 + 1], loaded[i * 4 + 2], loaded[i * 4 + 3]};
-            EXPECT_TRUE(closeTo(got, source.rgba[i], c.tolerance)) << i << ": " << got;
+            EXPECT_TRUE(nearColour(got, source.pixels[i], c.tolerance)) << i;
         }
         stbi_image_free(loaded);
     }

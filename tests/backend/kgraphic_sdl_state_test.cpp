@@ -68,7 +68,7 @@ TEST(PictureFlags, AreRecorded)
 
 TEST_F(PictureStateTest, StubsLogTheirLineAndAnswerTheirValue)
 {
-    KGraphicSDL* picture = pictureOf(TestPixels(4, 4, kWhite));
+    KGraphicSDL* picture = pictureOf(Picture(4, 4, kWhite));
     struct Case {
         std::function<bool()> call;   // true when the answer is the one expected
         const char* line;
@@ -104,12 +104,12 @@ TEST_F(PictureStateTest, StubsLogTheirLineAndAnswerTheirValue)
         EXPECT_EQ(log.count(c.line), 1);
         EXPECT_EQ(log.lines().size(), 1u);
     }
-    EXPECT_EQ(paintedBox(), ScreenBox{});   // none of them draws
+    EXPECT_EQ(paintedBox(), Box{});   // none of them draws
 }
 
 TEST_F(PictureStateTest, BlitVariantsWithoutAlphaLogAndDrawOpaque)
 {
-    KGraphicSDL* picture = pictureOf(TestPixels(4, 4, kWhite));
+    KGraphicSDL* picture = pictureOf(Picture(4, 4, kWhite));
     picture->setBlitColor(1, 1, 1, 0.5f);
     struct Case {
         std::function<void()> draw;
@@ -126,9 +126,9 @@ TEST_F(PictureStateTest, BlitVariantsWithoutAlphaLogAndDrawOpaque)
         LogCapture log;
         c.draw();
         EXPECT_EQ(log.count(c.line), 1);
-        EXPECT_EQ(paintedBox(), (ScreenBox{10, 10, 14, 14}));
+        EXPECT_EQ(paintedBox(), (Box{10, 10, 14, 14}));
         // Alpha 1 times the blit colour's half.
-        EXPECT_TRUE(closeTo(pixel(11, 11), Rgba{127, 127, 127, 255}, 1)) << pixel(11, 11);
+        EXPECT_TRUE(nearColour(pixel(11, 11), Rgba{127, 127, 127, 255}, 1));
     }
     // Without zoom they neither draw nor log.
     LogCapture log;
@@ -140,7 +140,7 @@ TEST_F(PictureStateTest, BlitVariantsWithoutAlphaLogAndDrawOpaque)
 
 TEST_F(PictureStateTest, LinearFilteringSetsTheTexturesScaleMode)
 {
-    KGraphicSDL* picture = pictureOf(TestPixels(4, 4, kWhite));
+    KGraphicSDL* picture = pictureOf(Picture(4, 4, kWhite));
     SDL_ScaleMode mode;
     ASSERT_EQ(SDL_GetTextureScaleMode(picture->texture(), &mode), 0);
     EXPECT_EQ(mode, SDL_ScaleModeNearest);
@@ -169,7 +169,7 @@ TEST_F(PictureStateTest, NestedRenderTargetsUnwindInOrder)
     EXPECT_EQ(SDL_GetRenderTarget(renderer), nullptr);
 
     // A picture that is not a target changes nothing.
-    KGraphicSDL* plain = pictureOf(TestPixels(4, 4, kWhite));
+    KGraphicSDL* plain = pictureOf(Picture(4, 4, kWhite));
     outer->beginRenderToTarget();
     plain->beginRenderToTarget();
     plain->endRenderToTarget();
@@ -181,13 +181,13 @@ TEST_F(PictureStateTest, DrawsIntoATargetStayThereAndTheWindowIsUntouched)
 {
     KGraphicSDL* target = newPicture();
     ASSERT_TRUE(target->makeRenderTarget(8, 8));
-    KGraphicSDL* brush = pictureOf(TestPixels(4, 4, kGreen));
+    KGraphicSDL* brush = pictureOf(Picture(4, 4, kGreen));
     target->beginRenderToTarget();
     SDL_SetRenderDrawColor(window->getRenderer(), 0, 0, 255, 255);
     SDL_RenderClear(window->getRenderer());
     brush->blitAlphaRect(0, 0, 4, 4, 4, 4);
     target->endRenderToTarget();
-    EXPECT_EQ(paintedBox(), ScreenBox{});
+    EXPECT_EQ(paintedBox(), Box{});
 
     const KPixels pixels = target->readPixels();
     ASSERT_TRUE(pixels);

@@ -18,13 +18,13 @@ TEST_F(PictureWrapTest, RepeatShowsEveryTileWhole)
     picture->setTextureWrap(1);
     // Three across and two down, each tile 20 x 20 pixels.
     EXPECT_EQ(picture->blitArbitraryQuad(0, 0, 6, 0, 6, 4, 0, 4, 20, 30, 80, 30, 80, 70, 20, 70), 0);
-    EXPECT_EQ(paintedBox(), (ScreenBox{20, 30, 80, 70}));
-    const std::vector<Rgba> screen = readScreen();
+    EXPECT_EQ(paintedBox(), (Box{20, 30, 80, 70}));
+    const Picture screen = readScreen();
     for (int tileY = 0; tileY < 2; ++tileY)
         for (int tileX = 0; tileX < 3; ++tileX) {
             SCOPED_TRACE(testing::Message() << "tile " << tileX << ", " << tileY);
             const int x = 20 + tileX * 20, y = 30 + tileY * 20;
-            auto at = [&](int dx, int dy) { return screen[static_cast<size_t>(y + dy) * kSize + x + dx]; };
+            auto at = [&](int dx, int dy) { return screen.at(x + dx, y + dy); };
             EXPECT_EQ(at(0, 0), kRed);
             EXPECT_EQ(at(9, 9), kRed);
             EXPECT_EQ(at(10, 0), kGreen);
@@ -40,7 +40,7 @@ TEST_F(PictureWrapTest, RepeatStartsAnywhereInTheTexture)
     picture->setTextureWrap(1);
     // From the middle of the first tile to the middle of the second: green, red, green.
     picture->blitArbitraryQuad(1, 0, 4, 0, 4, 1, 1, 1, 0, 0, 30, 0, 30, 10, 0, 10);
-    EXPECT_EQ(paintedBox(), (ScreenBox{0, 0, 30, 10}));
+    EXPECT_EQ(paintedBox(), (Box{0, 0, 30, 10}));
     EXPECT_EQ(pixel(5, 5), kGreen);
     EXPECT_EQ(pixel(15, 5), kRed);
     EXPECT_EQ(pixel(25, 5), kGreen);
@@ -57,7 +57,7 @@ TEST_F(PictureWrapTest, ClampStretchesTheEdgesBeyondThePicture)
     picture->setTextureWrap(0);
     // Twice the picture's width: the picture on the left, its right column stretched on the right.
     EXPECT_EQ(picture->blitArbitraryQuad(0, 0, 4, 0, 4, 2, 0, 2, 20, 30, 100, 30, 100, 50, 20, 50), 0);
-    EXPECT_EQ(paintedBox(), (ScreenBox{20, 30, 100, 50}));
+    EXPECT_EQ(paintedBox(), (Box{20, 30, 100, 50}));
     EXPECT_EQ(pixel(25, 35), kRed);
     EXPECT_EQ(pixel(45, 35), kGreen);
     EXPECT_EQ(pixel(65, 35), kGreen);
@@ -73,9 +73,9 @@ TEST_F(PictureWrapTest, ClampStretchesTheEdgesBeyondThePicture)
 // A cell widened by a pad pixel reaches past the picture's edge; it must still draw.
 TEST_F(PictureWrapTest, BlitsWithSourceBeyondThePictureStillDraw)
 {
-    KGraphicSDL* picture = pictureOf(TestPixels(8, 8, kWhite));
+    KGraphicSDL* picture = pictureOf(Picture(8, 8, kWhite));
     picture->blitAlphaRectFxXYF(-1, -1, 9, 9, 50, 50, 0, 1.0f, 1.0f, 1.0f);
-    EXPECT_EQ(paintedBox(), (ScreenBox{50, 50, 60, 60}));
+    EXPECT_EQ(paintedBox(), (Box{50, 50, 60, 60}));
 }
 
 TEST_F(PictureWrapTest, WrapChosenBeforeTheLoadActsOnTheDraws)
@@ -89,13 +89,14 @@ TEST_F(PictureWrapTest, WrapChosenBeforeTheLoadActsOnTheDraws)
     EXPECT_EQ(pixel(25, 5), kRed);
 }
 
-TEST_F(PictureWrapTest, AbsurdRepeatCountsDrawNothing)
+// Too many copies to show fall back to the clamped picture: the area stays covered.
+TEST_F(PictureWrapTest, AbsurdRepeatCountsStillCoverTheirArea)
 {
     KGraphicSDL* picture = texels();
     picture->setTextureWrap(1);
     LogCapture log;
-    EXPECT_LT(picture->blitArbitraryQuad(0, 0, 1e6f, 0, 1e6f, 1e6f, 0, 1e6f, 0, 0, 99, 0, 99, 99, 0, 99), 0);
-    EXPECT_EQ(paintedBox(), ScreenBox{});
+    EXPECT_EQ(picture->blitArbitraryQuad(0, 0, 1e6f, 0, 1e6f, 1e6f, 0, 1e6f, 0, 0, 99, 0, 99, 99, 0, 99), 0);
+    EXPECT_EQ(paintedBox(), (Box{0, 0, 99, 99}));
     EXPECT_EQ(log.count("repeat"), 1);
 }
 
@@ -119,15 +120,14 @@ TEST_F(PictureWrapTest, MeshesRepeatToo)
 // The pieces of one draw meet without gaps or overlaps, also when the quad is turned.
 TEST_F(PictureWrapTest, PiecesMeetWithoutSeams)
 {
-    KGraphicSDL* picture = pictureOf(TestPixels(2, 2, Rgba{255, 255, 255, 128}));
+    KGraphicSDL* picture = pictureOf(Picture(2, 2, Rgba{255, 255, 255, 128}));
     picture->setTextureWrap(1);
     picture->blitArbitraryQuad(0, 0, 7, 0, 7, 5, 0, 5, 60, 10, 200, 60, 150, 200, 10, 150);
-    const std::vector<Rgba> screen = readScreen();
     int halfGrey = 0, other = 0;
-    for (const Rgba& c : screen) {
+    for (const Rgba& c : readScreen().pixels) {
         if (c == kBlack)
             continue;
-        (closeTo(c, Rgba{128, 128, 128, 255}, 1) ? halfGrey : other)++;
+        (channelDifference(c, Rgba{128, 128, 128, 255}) <= 1 ? halfGrey : other)++;
     }
     EXPECT_NEAR(halfGrey, 22100, 100);   // the quad's area: no pixel left out either
     EXPECT_EQ(other, 0);                 // a pixel drawn twice would be lighter

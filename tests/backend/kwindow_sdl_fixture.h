@@ -3,7 +3,7 @@
 // so ends SDL) at the end of the test.
 #include "backend/kptk.h"
 #include "backend/kwindow_sdl.h"
-#include "tests/support/system_libraries.h"
+#include "tests/support/render_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,7 @@ class KWindowSDLTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        keepSystemLibrariesLoaded();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+        ASSERT_TRUE(startSdl());
         window.reset(KPTK::newWindow(0));
         ASSERT_NE(window, nullptr);
     }

@@ -8,16 +8,6 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-Uint32 pixelAt(SDL_Renderer* renderer, int x, int y)
-{
-    const SDL_Rect one{x, y, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA8888, &pixel, 4);
-    return pixel;
-}
-} // namespace
-
 TEST_F(KWindowSDLTest, OpensInTheOffscreenDriverAndDeletingEndsSdl)
 {
     ASSERT_TRUE(open(320, 240));
@@ -59,8 +49,8 @@ TEST_F(KWindowSDLTest, WhiteTextureIsOneOpaqueWhitePixel)
     SDL_RenderClear(renderer);
     const SDL_Rect spot{4, 4, 8, 8};
     SDL_RenderCopy(renderer, white, nullptr, &spot);
-    EXPECT_EQ(pixelAt(renderer, 6, 6), 0xFFFFFFFFu);
-    EXPECT_EQ(pixelAt(renderer, 1, 1), 0x000000FFu);
+    EXPECT_EQ(readPixel(renderer, 6, 6), kWhite);
+    EXPECT_EQ(readPixel(renderer, 1, 1), kBlack);
 }
 
 TEST_F(KWindowSDLTest, VsyncWishBecomesTheRendererHint)
@@ -85,11 +75,11 @@ TEST_F(KWindowSDLTest, ClearUsesTheClearColourBytes)
     ASSERT_TRUE(open());
     window->setClearColor(1.0f, 0.5f, -0.2f, 1.0f);
     window->setView(0.0f, 0.0f, 0.0f, 1.0f, true);
-    EXPECT_EQ(pixelAt(window->getRenderer(), 10, 10), 0xFF7F00FFu);
+    EXPECT_EQ(readPixel(window->getRenderer(), 10, 10), (Rgba{255, 127, 0, 255}));
 
     window->setClearColor(0.0f, 0.0f, 1.0f, 1.0f);
     window->setView(0.0f, 0.0f, 0.0f, 1.0f, false);   // no clear asked: pixels stay
-    EXPECT_EQ(pixelAt(window->getRenderer(), 10, 10), 0xFF7F00FFu);
+    EXPECT_EQ(readPixel(window->getRenderer(), 10, 10), (Rgba{255, 127, 0, 255}));
 }
 
 TEST_F(KWindowSDLTest, ClipIsInWindowPixelsAndTruncated)
@@ -114,8 +104,7 @@ TEST(KWindowSDLOpen, WithoutAnAudioDeviceTheWindowStillOpens)
 {
     const std::string savedDriver = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
     setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
-    keepSystemLibrariesLoaded();
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER), 0);
+    ASSERT_TRUE(startSdl());
     LogCapture log;
     auto window = std::unique_ptr<KWindowSDL>(KPTK::newWindow(0));
     EXPECT_TRUE(window->openWindow(320, 240, -1, true, "silent", 0));
@@ -131,8 +120,7 @@ TEST(KWindowSDLOpen, WithoutARendererOpeningFailsButTheWindowIsCurrent)
     // No GL library: the accelerated renderers cannot start.
     setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so", 1);
     setenv("SDL_OPENGL_LIBRARY", "/nonexistent/libGL.so", 1);
-    keepSystemLibrariesLoaded();
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER), 0);
+    ASSERT_TRUE(startSdl());
     LogCapture log;
     auto window = std::unique_ptr<KWindowSDL>(KPTK::newWindow(0));
     EXPECT_FALSE(window->openWindow(320, 240, -1, true, "no renderer", 0));

@@ -19,11 +19,11 @@ const unsigned char* bytesOf(const KImage& image)
 }
 
 // A mask whose red, green, blue and alpha all differ, so using the wrong byte shows.
-Rgba maskPicture()
+Picture maskPicture()
 {
-    Rgba mask = patternPicture(5, 3);
-    for (size_t i = 0; i < mask.pixels.size(); i += 4)
-        mask.pixels[i] = static_cast<unsigned char>(3 + i * 5);
+    Picture mask = patternPicture(5, 3);
+    for (size_t i = 0; i < mask.pixels.size(); ++i)
+        mask.pixels[i].r = static_cast<uint8_t>(3 + i * 20);
     return mask;
 }
 
@@ -31,18 +31,18 @@ class AlphaMask : public testing::TestWithParam<int> {};
 
 TEST_P(AlphaMask, FirstByteOfEachMaskPixelBecomesAlpha)
 {
-    Rgba source = patternPicture(5, 3);
-    KImage image = decoded(encodeStb(source, 3, "png"));
-    Rgba mask = maskPicture();
-    KImage maskImage = decoded(encodeStb(mask, GetParam(), "png"));
+    const Picture source = patternPicture(5, 3);
+    KImage image = decoded(encodePicture(source, "png", 3));
+    const Picture mask = maskPicture();
+    KImage maskImage = decoded(encodePicture(mask, "png", GetParam()));
 
     ASSERT_TRUE(applyAlphaMask(image, maskImage)) << image.getError();
     const unsigned char* out = bytesOf(image);
-    for (size_t i = 0; i < source.pixels.size(); i += 4) {
-        EXPECT_EQ(out[i], source.pixels[i]);
-        EXPECT_EQ(out[i + 1], source.pixels[i + 1]);
-        EXPECT_EQ(out[i + 2], source.pixels[i + 2]);
-        EXPECT_EQ(out[i + 3], mask.pixels[i]) << "pixel " << i / 4;
+    for (size_t i = 0; i < source.pixels.size(); ++i) {
+        EXPECT_EQ(out[4 * i], source.pixels[i].r);
+        EXPECT_EQ(out[4 * i + 1], source.pixels[i].g);
+        EXPECT_EQ(out[4 * i + 2], source.pixels[i].b);
+        EXPECT_EQ(out[4 * i + 3], mask.pixels[i].r) << "pixel " << i;
     }
     EXPECT_EQ(image.getChannels(), 4);   // the colour picture now has alpha
 }
@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(MaskChannels, AlphaMask, testing::Values(1, 2, 3, 4));
 
 TEST(AlphaMaskRefuses, MaskOfAnotherSizeAndLeavesThePictureAlone)
 {
-    KImage image = decoded(encodeStb(patternPicture(5, 3), 4, "png"));
-    KImage mask = decoded(encodeStb(patternPicture(3, 5), 1, "png"));
+    KImage image = decoded(encodePicture(patternPicture(5, 3), "png", 4));
+    KImage mask = decoded(encodePicture(patternPicture(3, 5), "png", 1));
     Bytes before(bytesOf(image), bytesOf(image) + 5 * 3 * 4);
 
     EXPECT_FALSE(applyAlphaMask(image, mask));
@@ -64,7 +64,7 @@ TEST(AlphaMaskRefuses, MaskOfAnotherSizeAndLeavesThePictureAlone)
 
 TEST(AlphaMaskRefuses, EmptyPictureOrMask)
 {
-    KImage picture = decoded(encodeStb(patternPicture(5, 3), 3, "png"));
+    KImage picture = decoded(encodePicture(patternPicture(5, 3), "png", 3));
     KImage empty;
     EXPECT_FALSE(applyAlphaMask(picture, empty));
     EXPECT_STRNE(picture.getError(), "");

@@ -13,9 +13,9 @@
 namespace {
 
 // What a decode must give for a picture stored with `channels` channels.
-Bytes expectedRgba(const Rgba& picture, int channels)
+Bytes expectedRgba(const Picture& picture, int channels)
 {
-    Bytes out = picture.pixels;
+    Bytes out = picture.bytes();
     for (size_t i = 0; i < out.size(); i += 4) {
         if (channels <= 2)
             out[i + 1] = out[i + 2] = out[i];
@@ -53,43 +53,43 @@ Bytes paletteIndices(int width, int height)
     return indices;
 }
 
-Rgba palettePicture(int width, int height, const std::vector<Rgba8>& palette, bool withTransparency)
+Picture palettePicture(int width, int height, const std::vector<Rgba>& palette, bool withTransparency)
 {
-    Rgba picture{width, height, {}};
-    for (unsigned char index : paletteIndices(width, height)) {
-        Rgba8 c = palette[index];
-        picture.pixels.insert(picture.pixels.end(), {c[0], c[1], c[2], static_cast<unsigned char>(withTransparency ? c[3] : 255)});
+    Picture picture(width, height);
+    const Bytes indices = paletteIndices(width, height);
+    for (size_t i = 0; i < indices.size(); ++i) {
+        Rgba c = palette[indices[i]];
+        if (!withTransparency)
+            c.a = 255;
+        picture.pixels[i] = c;
     }
     return picture;
 }
 
-const std::vector<Rgba8> kPalette = {{{250, 10, 10, 255}}, {{10, 250, 10, 128}}, {{10, 10, 250, 0}}, {{90, 80, 70, 30}}};
+const std::vector<Rgba> kPalette = {{250, 10, 10, 255}, {10, 250, 10, 128}, {10, 10, 250, 0}, {90, 80, 70, 30}};
 
 // Stored inverted, as Adobe's CMYK files are: 255 - ink. A fifth of black ink darkens
 // each block colour to 200/255 of itself.
-Bytes cmykOf(const Rgba& picture)
+Bytes cmykOf(const Picture& picture)
 {
     Bytes cmyk;
-    for (size_t i = 0; i < picture.pixels.size(); i += 4)
-        cmyk.insert(cmyk.end(), {picture.pixels[i], picture.pixels[i + 1], picture.pixels[i + 2], 200});
+    for (const Rgba& c : picture.pixels)
+        cmyk.insert(cmyk.end(), {c.r, c.g, c.b, 200});
     return cmyk;
 }
 
-Bytes darkened(const Rgba& picture)
+Bytes darkened(const Picture& picture)
 {
-    Bytes out = picture.pixels;
+    Bytes out = picture.bytes();
     for (size_t i = 0; i < out.size(); i += 4)
         for (int c = 0; c < 3; ++c)
             out[i + c] = static_cast<unsigned char>(out[i + c] * 200 / 255);
     return out;
 }
 
-Bytes greyOf(const Rgba& picture)
+Bytes greyOf(const Picture& picture)
 {
-    Bytes grey;
-    for (size_t i = 0; i < picture.pixels.size(); i += 4)
-        grey.push_back(picture.pixels[i]);
-    return grey;
+    return picture.bytes(1);
 }
 
 // Two pixels, red then blue, in a two-colour GIF (hand-packed LZW: clear, 0, 1, end).
@@ -107,29 +107,29 @@ struct DecodeCase {
     int tolerance;   // JPEG is lossy; the rest must be exact
 };
 
-const Rgba kPattern = patternPicture(5, 3);
-const Rgba kBlocks = blockPicture(3, 2);
+const Picture kPattern = patternPicture(5, 3);
+const Picture kBlocks = blockPicture(3, 2);
 
 const DecodeCase kDecodeCases[] = {
-    {"PngRgba", [] { return encodeStb(kPattern, 4, "png"); }, 5, 3, 4, [] { return expectedRgba(kPattern, 4); }, 0},
-    {"PngRgb", [] { return encodeStb(kPattern, 3, "png"); }, 5, 3, 3, [] { return expectedRgba(kPattern, 3); }, 0},
-    {"PngGrey", [] { return encodeStb(kPattern, 1, "png"); }, 5, 3, 1, [] { return expectedRgba(kPattern, 1); }, 0},
-    {"PngGreyAlpha", [] { return encodeStb(kPattern, 2, "png"); }, 5, 3, 2,
+    {"PngRgba", [] { return encodePicture(kPattern, "png", 4); }, 5, 3, 4, [] { return expectedRgba(kPattern, 4); }, 0},
+    {"PngRgb", [] { return encodePicture(kPattern, "png", 3); }, 5, 3, 3, [] { return expectedRgba(kPattern, 3); }, 0},
+    {"PngGrey", [] { return encodePicture(kPattern, "png", 1); }, 5, 3, 1, [] { return expectedRgba(kPattern, 1); }, 0},
+    {"PngGreyAlpha", [] { return encodePicture(kPattern, "png", 2); }, 5, 3, 2,
      [] { return expectedRgba(kPattern, 2); }, 0},
     {"PngPaletteTransparentInterlaced",
      [] { return encodePalettePng(9, 7, paletteIndices(9, 7), kPalette, 8, true, true); }, 9, 7, 4,
-     [] { return palettePicture(9, 7, kPalette, true).pixels; }, 0},
+     [] { return palettePicture(9, 7, kPalette, true).bytes(); }, 0},
     {"PngPalette2Bit", [] { return encodePalettePng(9, 7, paletteIndices(9, 7), kPalette, 2, false, false); }, 9,
-     7, 3, [] { return palettePicture(9, 7, kPalette, false).pixels; }, 0},
+     7, 3, [] { return palettePicture(9, 7, kPalette, false).bytes(); }, 0},
     {"Png16BitRgb", [] { return encodePng16(kPattern); }, 5, 3, 3, [] { return expectedRgba(kPattern, 3); }, 0},
-    {"JpegColour", [] { return encodeStb(kBlocks, 3, "jpg"); }, 24, 16, 3, [] { return kBlocks.pixels; }, 8},
+    {"JpegColour", [] { return encodePicture(kBlocks, "jpg", 3); }, 24, 16, 3, [] { return kBlocks.bytes(); }, 8},
     {"JpegGrey", [] { return encodeJpegGrey(24, 16, greyOf(kBlocks)); }, 24, 16, 1,
      [] { return expectedRgba(kBlocks, 1); }, 8},
     {"JpegAdobeCmyk", [] { return encodeJpegCmykInverted(24, 16, cmykOf(kBlocks)); }, 24, 16, 3,
      [] { return darkened(kBlocks); }, 8},
-    {"BmpRgb", [] { return encodeStb(kPattern, 3, "bmp"); }, 5, 3, 3, [] { return expectedRgba(kPattern, 3); }, 0},
-    {"BmpRgba", [] { return encodeStb(kPattern, 4, "bmp"); }, 5, 3, 4, [] { return expectedRgba(kPattern, 4); }, 0},
-    {"TgaRgba", [] { return encodeStb(kPattern, 4, "tga"); }, 5, 3, 4, [] { return expectedRgba(kPattern, 4); }, 0},
+    {"BmpRgb", [] { return encodePicture(kPattern, "bmp", 3); }, 5, 3, 3, [] { return expectedRgba(kPattern, 3); }, 0},
+    {"BmpRgba", [] { return encodePicture(kPattern, "bmp", 4); }, 5, 3, 4, [] { return expectedRgba(kPattern, 4); }, 0},
+    {"TgaRgba", [] { return encodePicture(kPattern, "tga", 4); }, 5, 3, 4, [] { return expectedRgba(kPattern, 4); }, 0},
     {"Gif", tinyGif, 2, 1, 4, [] { return Bytes{255, 0, 0, 255, 0, 0, 255, 255}; }, 0},
 };
 
@@ -166,8 +166,11 @@ struct BadCase {
 // rather than the header.
 Bytes noiseEncoded(int channels, const char* format)
 {
-    Rgba noise{64, 64, pseudoRandomBytes(64 * 64 * 4, 3)};
-    return encodeStb(noise, channels, format);
+    const Bytes bytes = pseudoRandomBytes(64 * 64 * 4, 3);
+    Picture noise(64, 64);
+    for (size_t i = 0; i < noise.pixels.size(); ++i)
+        noise.pixels[i] = {bytes[4 * i], bytes[4 * i + 1], bytes[4 * i + 2], bytes[4 * i + 3]};
+    return encodePicture(noise, format, channels);
 }
 
 Bytes noisePng()
@@ -183,14 +186,14 @@ Bytes firstHalf(Bytes bytes)
 
 Bytes pngSized(uint32_t width, uint32_t height)
 {
-    Bytes png = encodeStb(kPattern, 4, "png");
+    Bytes png = encodePicture(kPattern, "png", 4);
     setPngSize(png, width, height);
     return png;
 }
 
 Bytes jpegSized(uint16_t width, uint16_t height)
 {
-    Bytes jpeg = encodeStb(kBlocks, 3, "jpg");
+    Bytes jpeg = encodePicture(kBlocks, "jpg", 3);
     setJpegSize(jpeg, width, height);
     return jpeg;
 }
@@ -212,7 +215,7 @@ const BadCase kBadCases[] = {
     {"PngZeroWidth", [] { return pngSized(0, 3); }, "no pixels (0 x 3)"},
     {"PngHeaderCrcWrong",
      [] {
-         Bytes png = encodeStb(kPattern, 4, "png");
+         Bytes png = encodePicture(kPattern, "png", 4);
          png[19] = 6;   // width 6, CRC still that of width 5
          return png;
      },
@@ -220,7 +223,7 @@ const BadCase kBadCases[] = {
     {"JpegTruncated", [] { return firstHalf(noiseEncoded(3, "jpg")); }, "Premature end"},
     {"JpegScrambledScan",
      [] {
-         Bytes jpeg = encodeStb(blockPicture(8, 8), 3, "jpg");
+         Bytes jpeg = encodePicture(blockPicture(8, 8), "jpg", 3);
          scrambleJpegScan(jpeg);
          return jpeg;
      },
@@ -230,7 +233,7 @@ const BadCase kBadCases[] = {
     {"JpegSignatureOnly", [] { return Bytes{0xFF, 0xD8, 0xFF}; }, "JPEG: "},
     {"BmpHugeHeader",
      [] {
-         Bytes bmp = encodeStb(kPattern, 3, "bmp");
+         Bytes bmp = encodePicture(kPattern, "bmp", 3);
          setBmpSize(bmp, 100000, 100000);
          return bmp;
      },
@@ -266,9 +269,9 @@ TEST(KImageFile, FormatIsToldBySignatureNotByName)
         Bytes bytes;
         int channels;
     } files[] = {
-        {"/art.jpg", encodeStb(kPattern, 4, "png"), 4},
-        {"/art.png", encodeStb(kBlocks, 3, "jpg"), 3},
-        {"/art.tga", encodeStb(kPattern, 3, "bmp"), 3},
+        {"art.jpg", encodePicture(kPattern, "png", 4), 4},
+        {"art.png", encodePicture(kBlocks, "jpg", 3), 3},
+        {"art.tga", encodePicture(kPattern, "bmp", 3), 3},
     };
     for (const Named& named : files) {
         std::string path = testFolder() + named.file;
@@ -282,17 +285,17 @@ TEST(KImageFile, FormatIsToldBySignatureNotByName)
 TEST(KImageFile, RefusesWhatIsNotAPictureFile)
 {
     std::string folder = testFolder();
-    writeFile(folder + "/empty.png", {});
-    writeFile(folder + "/half.png", firstHalf(noisePng()));
-    mkdir((folder + "/folder.png").c_str(), 0700);
+    writeFile(folder + "empty.png", {});
+    writeFile(folder + "half.png", firstHalf(noisePng()));
+    mkdir((folder + "folder.png").c_str(), 0700);
     struct Bad {
         std::string path;
         const char* reason;
     } cases[] = {
-        {folder + "/missing.png", "No such file"},
-        {folder + "/empty.png", "is empty"},
-        {folder + "/folder.png", "not a regular file"},
-        {folder + "/half.png", "half.png: PNG: "},
+        {folder + "missing.png", "No such file"},
+        {folder + "empty.png", "is empty"},
+        {folder + "folder.png", "not a regular file"},
+        {folder + "half.png", "half.png: PNG: "},
         {"", "no picture file named"},
     };
     for (const Bad& bad : cases) {
@@ -308,7 +311,7 @@ TEST(KImageFile, RefusesWhatIsNotAPictureFile)
 
 TEST(KImage, FailedDecodeDropsThePreviousPicture)
 {
-    Bytes good = encodeStb(kPattern, 4, "png");
+    Bytes good = encodePicture(kPattern, "png", 4);
     Bytes bad = firstHalf(noisePng());
     KImage image;
     ASSERT_TRUE(image.decodeMemory(good.data(), good.size()));

@@ -1,12 +1,15 @@
 #pragma once
 // A picture class for the text tests that paints into memory instead of a renderer:
 // it keeps each page's pixels, records every glyph blit and composites it onto one
-// shared canvas, so placement and colour can be checked without the engine back-end.
+// shared canvas picture, so placement and colour can be checked without the engine
+// back-end.
 #include "platform/kgraphic.h"
 #include "platform/ktext_engine.h"
+#include "tests/support/pixels.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -124,34 +127,19 @@ public:
     void setIgnored(int) override {}
 };
 
-// The shared canvas: RGB floats on black, 400 x 200 pixels.
+// The shared canvas: 400 x 200 pixels on black.
 struct Canvas {
     static constexpr int kWidth = 400, kHeight = 200;
-    std::vector<std::array<float, 3>> rgb = std::vector<std::array<float, 3>>(kWidth * kHeight);
+    // Ink counts as drawn once its channels add up to a tenth of one full channel.
+    static constexpr int kLitBrightness = 26;
 
-    void clear() { std::fill(rgb.begin(), rgb.end(), std::array<float, 3>{0, 0, 0}); }
-    const std::array<float, 3>& at(int x, int y) const { return rgb[static_cast<size_t>(y) * kWidth + x]; }
-    bool lit(int x, int y) const { return at(x, y)[0] + at(x, y)[1] + at(x, y)[2] > 0.1f; }
+    void clear() { picture = Picture(kWidth, kHeight); }
+    Rgba at(int x, int y) const { return picture.at(x, y); }
+    static bool lit(const Rgba& c) { return c.brightness() >= kLitBrightness; }
+    bool lit(int x, int y) const { return lit(at(x, y)); }
+    Box litBox() const { return picture.boxWhere([](const Rgba& c) { return lit(c); }); }
 
-    struct Box {
-        int left = kWidth, top = kHeight, right = -1, bottom = -1;   // right and bottom inclusive
-        bool empty() const { return right < left; }
-        int width() const { return empty() ? 0 : right - left + 1; }
-        int height() const { return empty() ? 0 : bottom - top + 1; }
-    };
-    Box litBox() const
-    {
-        Box box;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                if (lit(x, y)) {
-                    box.left = std::min(box.left, x);
-                    box.top = std::min(box.top, y);
-                    box.right = std::max(box.right, x);
-                    box.bottom = std::max(box.bottom, y);
-                }
-        return box;
-    }
+    Picture picture{kWidth, kHeight};
 };
 
 class CanvasPicture : public NullPicture {
@@ -213,16 +201,24 @@ private:
     // Alpha blending of the coverage, tinted by the blit colour.
     void paint(int sx1, int sy1, int sx2, int sy2, int dx, int dy, float alpha)
     {
-        Canvas& out = canvas();
+        Picture& out = canvas().picture;
         for (int y = sy1; y < sy2 && y < height; ++y)
             for (int x = sx1; x < sx2 && x < width; ++x) {
                 const int tx = dx + x - sx1, ty = dy + y - sy1;
                 if (tx < 0 || ty < 0 || tx >= Canvas::kWidth || ty >= Canvas::kHeight)
                     continue;
                 const float a = static_cast<float>(pixels[static_cast<size_t>(y) * width + x] >> 24) / 255.0f * alpha;
-                auto& pixel = out.rgb[static_cast<size_t>(ty) * Canvas::kWidth + tx];
-                for (int c = 0; c < 3; ++c)
-                    pixel[c] = colour[c] * a + pixel[c] * (1 - a);
+                Rgba pixel = out.at(tx, ty);
+                pixel.r = blend(colour[0], pixel.r, a);
+                pixel.g = blend(colour[1], pixel.g, a);
+                pixel.b = blend(colour[2], pixel.b, a);
+                out.set(tx, ty, pixel);
             }
+    }
+
+    static uint8_t blend(float ink, uint8_t under, float coverage)
+    {
+        const float mixed = ink * 255.0f * coverage + static_cast<float>(under) * (1 - coverage);
+        return static_cast<uint8_t>(std::lround(std::clamp(mixed, 0.0f, 255.0f)));
     }
 };

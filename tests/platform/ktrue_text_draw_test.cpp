@@ -3,13 +3,13 @@
 
 #include "tests/platform/ktrue_text_canvas.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/test_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -52,7 +52,7 @@ protected:
         KTextEngine::shutdown();
     }
 
-    Canvas::Box drawnBox() { return CanvasPicture::canvas().litBox(); }
+    Box drawnBox() { return CanvasPicture::canvas().litBox(); }
 
     std::unique_ptr<KTrueText> text;
 };
@@ -110,13 +110,13 @@ TEST_F(KTrueTextDrawTest, WidthAndLineHeightMatchWhatIsDrawn)
     for (const char* sample : samples) {
         CanvasPicture::canvas().clear();
         text->drawLeft(sample, 20, 30);
-        const Canvas::Box box = drawnBox();
+        const Box box = drawnBox();
         ASSERT_FALSE(box.empty()) << sample;
         const float width = text->getStringWidth(sample);
         EXPECT_NEAR(box.left, 20, 3) << sample;
-        EXPECT_NEAR(box.right + 1, 20 + width, 3) << sample;
+        EXPECT_NEAR(box.right, 20 + width, 3) << sample;
         EXPECT_GE(box.top, 30) << sample;
-        EXPECT_LT(box.bottom, 30 + text->getLineHeight()) << sample;
+        EXPECT_LE(box.bottom, 30 + text->getLineHeight()) << sample;
     }
     EXPECT_GE(text->getLineHeight(), 20);
     EXPECT_LE(text->getLineHeight(), 40);
@@ -128,20 +128,20 @@ TEST_F(KTrueTextDrawTest, LetterSpacingAndScaleWidenTheText)
     EXPECT_FLOAT_EQ(text->getStringWidth("Glom", 3), plain + 9);
     EXPECT_FLOAT_EQ(text->getStringWidth("Glom", 0, 2.0f), plain * 2);
     text->drawLeft("Glom", 20, 30, 3);
-    EXPECT_NEAR(drawnBox().right + 1, 20 + plain + 9, 3);
+    EXPECT_NEAR(drawnBox().right, 20 + plain + 9, 3);
 }
 
 TEST_F(KTrueTextDrawTest, RightAndCentredPlacementUseTheWidth)
 {
     text->drawRight("Glom", 300, 10);
-    const Canvas::Box right = drawnBox();
-    EXPECT_NEAR(right.right + 1, 300, 3);
+    const Box right = drawnBox();
+    EXPECT_NEAR(right.right, 300, 3);
     EXPECT_NEAR(right.left, 300 - text->getStringWidth("Glom"), 3);
 
     CanvasPicture::canvas().clear();
     text->drawCentered("Glom", 100, 300, 10);
-    const Canvas::Box centred = drawnBox();
-    EXPECT_NEAR((centred.left + centred.right + 1) / 2.0, 200, 3);
+    const Box centred = drawnBox();
+    EXPECT_NEAR((centred.left + centred.right) / 2.0, 200, 3);
 }
 
 TEST_F(KTrueTextDrawTest, TheColourTintsTheGlyphs)
@@ -149,12 +149,10 @@ TEST_F(KTrueTextDrawTest, TheColourTintsTheGlyphs)
     text->setColor(1, 0.5f, 0, 1);
     text->setPixelHeight(60);
     text->drawLeft("I", 20, 10);
-    const Canvas::Box box = drawnBox();
+    const Box box = drawnBox();
     ASSERT_FALSE(box.empty());
-    const auto& middle = CanvasPicture::canvas().at((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-    EXPECT_NEAR(middle[0], 1.0f, 0.02f);
-    EXPECT_NEAR(middle[1], 0.5f, 0.02f);
-    EXPECT_NEAR(middle[2], 0.0f, 0.02f);
+    const Rgba middle = CanvasPicture::canvas().at((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    EXPECT_TRUE(nearColour(middle, Rgba{255, 128, 0, 255}, 5));
 }
 
 TEST_F(KTrueTextDrawTest, ATransparentColourDrawsNothing)
@@ -224,30 +222,28 @@ TEST_F(KTrueTextDrawTest, ParagraphsWrapAlignAndMeasure)
     for (const Case& c : cases) {
         CanvasPicture::canvas().clear();
         text->drawParagraph(words, 50, 200, 20, c.alignment, 0, 30);
-        const Canvas::Box box = drawnBox();
+        const Box box = drawnBox();
         EXPECT_GE(box.top, 20) << c.what;
-        EXPECT_LT(box.bottom, 20 + lines * 30) << c.what;
+        EXPECT_LE(box.bottom, 20 + lines * 30) << c.what;
         EXPECT_GE(box.left, 48) << c.what;
-        EXPECT_LE(box.right, 202) << c.what;
+        EXPECT_LE(box.right, 203) << c.what;
         // Every line has ink in its own band of 30 pixels.
         for (int line = 0; line < lines; ++line) {
-            Canvas::Box band;
+            Box band;
             for (int y = 20 + line * 30; y < 20 + (line + 1) * 30; ++y)
                 for (int x = 0; x < Canvas::kWidth; ++x)
-                    if (CanvasPicture::canvas().lit(x, y)) {
-                        band.left = std::min(band.left, x);
-                        band.right = std::max(band.right, x);
-                    }
+                    if (CanvasPicture::canvas().lit(x, y))
+                        band.add(x, y);
             ASSERT_FALSE(band.empty()) << c.what << " line " << line;
             const bool last = line == lines - 1;
             if (c.alignment == 0 || c.alignment == 3) {
                 EXPECT_NEAR(band.left, 50, 3) << c.what << " line " << line;
             }
             if (c.alignment == 1 || (c.alignment == 3 && !last)) {
-                EXPECT_NEAR(band.right + 1, 200, 3) << c.what << " line " << line;
+                EXPECT_NEAR(band.right, 200, 3) << c.what << " line " << line;
             }
             if (c.alignment == 2) {
-                EXPECT_NEAR((band.left + band.right + 1) / 2.0, 125, 3) << c.what << " line " << line;
+                EXPECT_NEAR((band.left + band.right) / 2.0, 125, 3) << c.what << " line " << line;
             }
         }
     }
@@ -281,8 +277,7 @@ TEST_F(KTrueTextDrawTest, AbsurdPixelHeightsAreKeptInRange)
 
 TEST(KTrueTextFiles, AMissingOrBrokenFontFileGivesATextThatDrawsNothing)
 {
-    const char* home = std::getenv("HOME");
-    const std::string folder = std::string(home ? home : "/tmp") + "/";
+    const std::string folder = testFolder();
     std::ofstream(folder + "empty.mf").close();
     std::ofstream(folder + "garbage.mf") << std::string(5000, 'x');
     std::string truncated;
@@ -362,8 +357,7 @@ TEST(KTrueTextFiles, AFontFileCutShortIsHandledSafely)
 {
     std::ifstream real(shippedFont("ar.mf"), std::ios::binary);
     const std::string whole((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
-    const char* home = std::getenv("HOME");
-    const std::string path = std::string(home ? home : "/tmp") + "/half.mf";
+    const std::string path = testFolder() + "half.mf";
     for (size_t keep : {whole.size() / 2, whole.size() * 9 / 10}) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << whole.substr(0, keep);
         CanvasPicture::install();

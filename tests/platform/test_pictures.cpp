@@ -1,7 +1,5 @@
 #include "tests/platform/test_pictures.h"
 
-#include <stb/stb_image_write.h>
-
 #include <cstdio>
 #include <jpeglib.h>
 #include <png.h>
@@ -9,44 +7,10 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
-
-void appendBytes(void* context, void* data, int size)
-{
-    auto* out = static_cast<Bytes*>(context);
-    auto* bytes = static_cast<unsigned char*>(data);
-    out->insert(out->end(), bytes, bytes + size);
-}
-
-Bytes reduceChannels(const Rgba& picture, int channels)
-{
-    Bytes out;
-    for (size_t i = 0; i < picture.pixels.size(); i += 4) {
-        const unsigned char* p = &picture.pixels[i];
-        switch (channels) {
-        case 1: out.push_back(p[0]); break;
-        case 2: out.insert(out.end(), {p[0], p[3]}); break;
-        case 3: out.insert(out.end(), {p[0], p[1], p[2]}); break;
-        default: out.insert(out.end(), p, p + 4); break;
-        }
-    }
-    return out;
-}
-
-uint32_t crc32Of(const unsigned char* data, size_t size)
-{
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
 
 void putBigEndian(unsigned char* at, uint32_t value, int bytes)
 {
@@ -130,59 +94,39 @@ Bytes writeJpeg(int width, int height, int components, J_COLOR_SPACE space, cons
 
 } // namespace
 
-Rgba patternPicture(int width, int height)
+Picture patternPicture(int width, int height)
 {
-    Rgba picture{width, height, {}};
+    Picture picture(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            picture.pixels.insert(picture.pixels.end(),
-                                  {static_cast<unsigned char>(10 + x * 40), static_cast<unsigned char>(20 + y * 70),
-                                   static_cast<unsigned char>((x + y) * 25), static_cast<unsigned char>(255 - x * 30)});
+            picture.set(x, y,
+                        {static_cast<uint8_t>(10 + x * 40), static_cast<uint8_t>(20 + y * 70),
+                         static_cast<uint8_t>((x + y) * 25), static_cast<uint8_t>(255 - x * 30)});
     return picture;
 }
 
-Rgba blockPicture(int blocksAcross, int blocksDown)
+Picture blockPicture(int blocksAcross, int blocksDown)
 {
-    static const unsigned char colours[][3] = {{200, 30, 30}, {30, 200, 30}, {30, 30, 200},
-                                               {220, 220, 40}, {40, 220, 220}, {128, 128, 128}};
-    Rgba picture{blocksAcross * 8, blocksDown * 8, {}};
+    static const Rgba colours[] = {{200, 30, 30, 255},   {30, 200, 30, 255},  {30, 30, 200, 255},
+                                   {220, 220, 40, 255}, {40, 220, 220, 255}, {128, 128, 128, 255}};
+    constexpr int kBlock = 8;
+    Picture picture(blocksAcross * kBlock, blocksDown * kBlock);
     for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            const unsigned char* c = colours[(y / 8 * blocksAcross + x / 8) % 6];
-            picture.pixels.insert(picture.pixels.end(), {c[0], c[1], c[2], 255});
-        }
+        for (int x = 0; x < picture.width; ++x)
+            picture.set(x, y, colours[(y / kBlock * blocksAcross + x / kBlock) % std::size(colours)]);
     return picture;
 }
 
-Bytes encodeStb(const Rgba& picture, int channels, const std::string& format)
-{
-    Bytes samples = reduceChannels(picture, channels);
-    Bytes out;
-    int w = picture.width, h = picture.height;
-    bool ok = false;
-    if (format == "png")
-        ok = stbi_write_png_to_func(appendBytes, &out, w, h, channels, samples.data(), w * channels);
-    else if (format == "bmp")
-        ok = stbi_write_bmp_to_func(appendBytes, &out, w, h, channels, samples.data());
-    else if (format == "tga")
-        ok = stbi_write_tga_to_func(appendBytes, &out, w, h, channels, samples.data());
-    else if (format == "jpg")
-        ok = stbi_write_jpg_to_func(appendBytes, &out, w, h, channels, samples.data(), 100);
-    if (!ok)
-        throw std::runtime_error("stb_image_write could not write " + format);
-    return out;
-}
-
-Bytes encodePalettePng(int width, int height, const Bytes& indices, const std::vector<Rgba8>& palette,
+Bytes encodePalettePng(int width, int height, const Bytes& indices, const std::vector<Rgba>& palette,
                        int bitDepth, bool withTransparency, bool interlaced)
 {
     return writePng(width, height, PNG_COLOR_TYPE_PALETTE, bitDepth, interlaced, indices, width,
                     [&](png_structp png, png_infop info) {
                         std::vector<png_color> colours;
                         Bytes alphas;
-                        for (const Rgba8& entry : palette) {
-                            colours.push_back({entry[0], entry[1], entry[2]});
-                            alphas.push_back(entry[3]);
+                        for (const Rgba& entry : palette) {
+                            colours.push_back({entry.r, entry.g, entry.b});
+                            alphas.push_back(entry.a);
                         }
                         png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
                         if (withTransparency)
@@ -190,10 +134,10 @@ Bytes encodePalettePng(int width, int height, const Bytes& indices, const std::v
                     });
 }
 
-Bytes encodePng16(const Rgba& picture)
+Bytes encodePng16(const Picture& picture)
 {
     Bytes samples;
-    for (unsigned char value : reduceChannels(picture, 3)) {
+    for (unsigned char value : picture.bytes(3)) {
         unsigned wide = value * 257u;
         samples.insert(samples.end(), {static_cast<unsigned char>(wide & 0xFF), static_cast<unsigned char>(wide >> 8)});
     }
@@ -209,15 +153,6 @@ Bytes encodeJpegGrey(int width, int height, const Bytes& grey)
 Bytes encodeJpegCmykInverted(int width, int height, const Bytes& cmyk)
 {
     return writeJpeg(width, height, 4, JCS_CMYK, cmyk);
-}
-
-void setPngSize(Bytes& png, uint32_t width, uint32_t height)
-{
-    if (png.size() < 33 || std::memcmp(&png[12], "IHDR", 4) != 0)
-        throw std::runtime_error("not a PNG with IHDR first");
-    putBigEndian(&png[16], width, 4);
-    putBigEndian(&png[20], height, 4);
-    putBigEndian(&png[29], crc32Of(&png[12], 17), 4);   // over type and data
 }
 
 void setJpegSize(Bytes& jpeg, uint16_t width, uint16_t height)
@@ -252,18 +187,4 @@ Bytes pseudoRandomBytes(size_t count, uint32_t seed)
         byte = static_cast<unsigned char>(state >> 24);
     }
     return out;
-}
-
-void writeFile(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file)
-        throw std::runtime_error("cannot write " + path);
-}
-
-std::string testFolder()
-{
-    const char* home = std::getenv("HOME");
-    return home ? home : "/tmp";
 }

@@ -148,8 +148,7 @@ void Button::setToggled(bool v)
 
 void Button::setDragCapture(bool v) { dragCapture_ = v; }
 void Button::disable() { state_ = Disabled; }
-// A toggle button switched on comes back showing so.
-void Button::enable() { state_ = restState(); }
+void Button::enable() { state_ = Up; }
 bool Button::isEnabled() const { return state_ != Disabled; }
 int Button::getState() const { return state_; }
 void Button::setState(int v) { state_ = v; }

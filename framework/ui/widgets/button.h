@@ -41,6 +41,8 @@ public:
     // While pressed, keeps the down state and the hand cursor off the button.
     virtual void setDragCapture(bool v);
     virtual void disable();
+    // Always up, also in toggle mode when on: the pointer's next enter or leave, or
+    // setToggled, shows the toggle value again.
     virtual void enable();
     virtual bool isEnabled() const;
     virtual int getState() const;

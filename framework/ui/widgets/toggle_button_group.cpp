@@ -64,11 +64,8 @@ void ToggleButtonGroup::setSelectedIndex(int i)
         KPTK::logText("ToggleButtonGroup: no member %d of %d\n", i, getButtonCount());
         return;
     }
-    // A radio group shows one member pressed: the one that is no longer selected is
-    // let go at once rather than at the next click.
-    Button* previous = getSelectedButton();
-    if (previous && i != selectedIndex_ && previous->getState() == Button::Down)
-        previous->setState(Button::Up);
+    // Only the index: the new member shows pressed from the next update, and the
+    // one shown pressed before stays so until the next click sets every member.
     selectedIndex_ = i;
 }
 
@@ -80,12 +77,9 @@ int ToggleButtonGroup::indexOf(const Window* w) const
 
 void ToggleButtonGroup::buttonClicked(Window* sender)
 {
-    const int index = indexOf(sender);
-    // Only members report here unless someone wired a stranger to the group; its
-    // click must not leave the group without a selection.
-    if (index < 0)
-        return;
-    selectedIndex_ = index;
+    // A report from a window that is no member (wired to the group by hand) leaves
+    // nothing selected and every member released.
+    selectedIndex_ = indexOf(sender);
     for (int i = 0; i < getButtonCount(); ++i)
         buttons_[static_cast<size_t>(i)]->setState(i == selectedIndex_ ? Button::Down : Button::Up);
 }

@@ -28,7 +28,8 @@ public:
     int getSelectedIndex() const { return selectedIndex_; }
     int getButtonCount() const { return static_cast<int>(buttons_.size()); }
     // A member's index, or -1 for none; anything else is refused and the selection
-    // stays. The new member shows pressed from the next update, the old one is let go.
+    // stays. The new member shows pressed from the next update; the others keep
+    // their look until the next click.
     void setSelectedIndex(int i);
 
     void update() override;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct Rgb {
@@ -30,7 +32,27 @@ TEST(ColourConversion, HsvToRgbPicksTheSector)
     expectRgb(4.0 / 6, 1, 1, {0, 0, 1});
     expectRgb(5.0 / 6, 1, 1, {1, 0, 1});
     expectRgb(0.5, 0.0005, 0.7, {0.7, 0.7, 0.7}); // next to no saturation is grey
-    expectRgb(1.5, 1, 1, {1, 0, 1});              // beyond the wheel: the last sector's formula
+}
+
+// Hues from outside the wheel (a drifting animation, a damaged file) come back onto it;
+// those without a place on it give red. The channels always stay within 0..1.
+TEST(ColourConversion, HsvToRgbWrapsAnyHue)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double h;
+        Rgb expected;
+    };
+    const Case cases[] = {
+        {1.5, {0, 1, 1}},         {-0.25, {0.5, 0, 1}},    {-1.0, {1, 0, 0}},
+        {7.0 / 6, {1, 1, 0}},     {-1e-20, {1, 0, 0}},     {1e300, {1, 0, 0}},
+        {-1e300, {1, 0, 0}},      {3e9, {1, 0, 0}},        {-3e9 - 0.5, {0, 1, 1}},
+        {nan, {1, 0, 0}},         {inf, {1, 0, 0}},        {-inf, {1, 0, 0}},
+    };
+    for (const Case& c : cases)
+        expectRgb(c.h, 1, 1, c.expected);
+    expectRgb(nan, 0, 0.4, {0.4, 0.4, 0.4}); // grey needs no hue
 }
 
 TEST(ColourConversion, RgbToHsv)

@@ -9,19 +9,19 @@
 namespace {
 
 // Three 16 x 16 blocks side by side: red, green, blue.
-TestPicture blocks()
+Picture blocks()
 {
-    TestPicture picture(48, 16, kRed);
-    picture.fillRect(16, 0, 32, 16, kGreen);
-    picture.fillRect(32, 0, 48, 16, kBlue);
+    Picture picture(48, 16, kRed);
+    picture.fill(16, 0, 32, 16, kGreen);
+    picture.fill(32, 0, 48, 16, kBlue);
     return picture;
 }
 
-class ChunkedPictureTest : public RenderTest {
+class ChunkedPictureTest : public DrawTest {
 protected:
     void SetUp() override
     {
-        RenderTest::SetUp();
+        DrawTest::SetUp();
         writePicture(folder + "blocks.png", blocks());
         writeText(folder + "chunks.xml", R"(<picture width="60" height="40">
           <file name="blocks">
@@ -37,8 +37,8 @@ protected:
 
     bool anyGreen()
     {
-        for (const Rgba8& p : readScreen())
-            if (closeTo(p, kGreen, 60))
+        for (const Rgba& p : readScreen().pixels)
+            if (channelDifference(p, kGreen) <= 60)
                 return true;
         return false;
     }
@@ -64,13 +64,13 @@ TEST_F(ChunkedPictureTest, ChunkWithoutDestinationIsSkippedAndTheRestStayPaired)
     EXPECT_EQ(positions[1].y, 10);
 
     picture.draw(10, 20, 1.0f);
-    EXPECT_TRUE(closeTo(pixel(10, 20), kRed));
-    EXPECT_TRUE(closeTo(pixel(25, 35), kRed));
-    EXPECT_TRUE(closeTo(pixel(30, 30), kBlue));
-    EXPECT_TRUE(closeTo(pixel(45, 45), kBlue));
+    EXPECT_TRUE(nearColour(pixel(10, 20), kRed, kLossyTolerance));
+    EXPECT_TRUE(nearColour(pixel(25, 35), kRed, kLossyTolerance));
+    EXPECT_TRUE(nearColour(pixel(30, 30), kBlue, kLossyTolerance));
+    EXPECT_TRUE(nearColour(pixel(45, 45), kBlue, kLossyTolerance));
     const Box box = paintedBox();
-    EXPECT_EQ(box.right, 45);
-    EXPECT_EQ(box.bottom, 45);
+    EXPECT_EQ(box.right, 46);
+    EXPECT_EQ(box.bottom, 46);
     EXPECT_FALSE(anyGreen()) << "the skipped chunk is drawn nowhere";
 }
 
@@ -78,30 +78,30 @@ TEST_F(ChunkedPictureTest, ScaledDrawScalesSizesAndPositions)
 {
     picture.load(folder, "chunks.xml");
     picture.drawScaled(0, 0, 120, 80, 1.0f);
-    EXPECT_TRUE(closeTo(pixel(2, 2), kRed));
-    EXPECT_TRUE(closeTo(pixel(29, 29), kRed));
-    EXPECT_TRUE(closeTo(pixel(43, 23), kBlue));
-    EXPECT_TRUE(closeTo(pixel(69, 49), kBlue));
+    EXPECT_TRUE(nearColour(pixel(2, 2), kRed, kLossyTolerance));
+    EXPECT_TRUE(nearColour(pixel(29, 29), kRed, kLossyTolerance));
+    EXPECT_TRUE(nearColour(pixel(43, 23), kBlue, kLossyTolerance));
+    EXPECT_TRUE(nearColour(pixel(69, 49), kBlue, kLossyTolerance));
     const Box box = paintedBox();
     EXPECT_EQ(box.left, 0);
     EXPECT_EQ(box.top, 0);
-    EXPECT_EQ(box.right, 71);
-    EXPECT_EQ(box.bottom, 51);
+    EXPECT_EQ(box.right, 72);
+    EXPECT_EQ(box.bottom, 52);
 }
 
 TEST_F(ChunkedPictureTest, ColourTintsEveryChunk)
 {
-    writePicture(folder + "white.png", TestPicture(8, 8, kWhite));
+    writePicture(folder + "white.png", Picture(8, 8, kWhite));
     picture.addImage(folder, "white");
     picture.setColour(0, 1, 0, 1);
     picture.draw(0, 0, 1.0f);
-    EXPECT_TRUE(closeTo(pixel(4, 4), kGreen)) << pixel(4, 4);
+    EXPECT_TRUE(nearColour(pixel(4, 4), kGreen, kLossyTolerance));
 }
 
 TEST_F(ChunkedPictureTest, AddImageTwiceKeepsBothAndTheSecondSize)
 {
-    writePicture(folder + "small.png", TestPicture(8, 8, kRed));
-    writePicture(folder + "wide.png", TestPicture(20, 10, kBlue));
+    writePicture(folder + "small.png", Picture(8, 8, kRed));
+    writePicture(folder + "wide.png", Picture(20, 10, kBlue));
     picture.addImage(folder, "wide");
     picture.addImage(folder, "small");
     EXPECT_EQ(picture.getImageCount(), 2);
@@ -112,8 +112,8 @@ TEST_F(ChunkedPictureTest, AddImageTwiceKeepsBothAndTheSecondSize)
         EXPECT_EQ(picture.getPositions(i).size(), 1u);
     }
     picture.draw(0, 0, 1.0f);
-    EXPECT_TRUE(closeTo(pixel(4, 4), kRed)) << "drawn in order, the second on top";
-    EXPECT_TRUE(closeTo(pixel(15, 4), kBlue));
+    EXPECT_TRUE(nearColour(pixel(4, 4), kRed, kLossyTolerance)) << "drawn in order, the second on top";
+    EXPECT_TRUE(nearColour(pixel(15, 4), kBlue, kLossyTolerance));
 
     picture.clear();
     EXPECT_EQ(picture.getImageCount(), 0);

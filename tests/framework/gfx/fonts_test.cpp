@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
@@ -37,11 +36,11 @@ protected:
     }
 };
 
-class FontsRenderTest : public RenderTest {
+class FontsRenderTest : public DrawTest {
 protected:
     void SetUp() override
     {
-        RenderTest::SetUp();
+        DrawTest::SetUp();
         KTextEngine::setPictureFactory(&newEnginePicture);
         font = std::make_unique<Font>();
         font->load(Paths::instance()->fontsFolder() + "ar.mf", 0);
@@ -53,19 +52,16 @@ protected:
     {
         // The glyph pages go before the renderer does.
         font.reset();
-        Fonts::destroy();
         KTextEngine::setPictureFactory(nullptr);
-        RenderTest::TearDown();
-        Paths::destroyInstance();
-        KTextEngine::shutdown();
+        DrawTest::TearDown();
     }
 
     // The brightest pixel drawn, which lies where a glyph is fully covered.
-    Rgba8 brightest()
+    Rgba brightest()
     {
-        Rgba8 best = kBlack;
-        for (const Rgba8& pixel : readScreen())
-            if (pixel[0] + pixel[1] + pixel[2] > best[0] + best[1] + best[2])
+        Rgba best = kBlack;
+        for (const Rgba& pixel : readScreen().pixels)
+            if (pixel.brightness() > best.brightness())
                 best = pixel;
         return best;
     }
@@ -172,10 +168,10 @@ TEST_F(FontsRenderTest, TextIsDrawnWhereItIsMeasuredInItsColour)
     const Box box = paintedBox();
     ASSERT_FALSE(box.empty());
     EXPECT_NEAR(box.left, 20, 2);
-    EXPECT_NEAR(box.right + 1, 20 + font->getTextWidth("Glom"), 2);
+    EXPECT_NEAR(box.right, 20 + font->getTextWidth("Glom"), 2);
     EXPECT_GE(box.top, 40);
-    EXPECT_LT(box.bottom, 40 + font->getLineHeight());
-    EXPECT_TRUE(closeTo(brightest(), kRed, 3)) << brightest();
+    EXPECT_LE(box.bottom, 40 + font->getLineHeight());
+    EXPECT_TRUE(nearColour(brightest(), kRed, 3));
 }
 
 TEST_F(FontsRenderTest, RightAndCentredTextEndAndCentreWhereAsked)
@@ -183,13 +179,13 @@ TEST_F(FontsRenderTest, RightAndCentredTextEndAndCentreWhereAsked)
     const int width = font->getTextWidth("Glom");
     font->drawRight("Glom", 200, 40);
     Box box = paintedBox();
-    EXPECT_NEAR(box.right + 1, 200, 2);
+    EXPECT_NEAR(box.right, 200, 2);
     EXPECT_NEAR(box.left, 200 - width, 2);
 
     clear(kBlack);
     font->drawCentred("Glom", 50, 250, 40);
     box = paintedBox();
-    EXPECT_NEAR((box.left + box.right + 1) / 2.0, 150, 2);
+    EXPECT_NEAR((box.left + box.right) / 2.0, 150, 2);
 }
 
 TEST_F(FontsRenderTest, HalfAlphaTextIsHalfBright)
@@ -197,7 +193,7 @@ TEST_F(FontsRenderTest, HalfAlphaTextIsHalfBright)
     font->setPixelHeight(80);
     font->setColour(1, 1, 1, 0.5);
     font->drawText("I", 100, 20);
-    EXPECT_NEAR(brightest()[0], 128, 4) << "the alpha applies once";
+    EXPECT_NEAR(brightest().r, 128, 4) << "the alpha applies once";
 }
 
 TEST_F(FontsRenderTest, ParagraphsWrapWithinTheirHeightAndUnknownAlignmentsDrawLeft)
@@ -207,22 +203,21 @@ TEST_F(FontsRenderTest, ParagraphsWrapWithinTheirHeightAndUnknownAlignmentsDrawL
     EXPECT_EQ(height % font->getLineHeight(), 0);
     EXPECT_GE(height / font->getLineHeight(), 2);
     font->drawParagraph(words, 20, 140, 30, 0, 0, -1);
-    const std::vector<Rgba8> left = readScreen();
-    const Box box = paintedBox();
+    const Picture left = readScreen();
+    const Box box = left.paintedBox();
     EXPECT_NEAR(box.left, 20, 2);
-    EXPECT_LE(box.right, 141);
+    EXPECT_LE(box.right, 142);
     EXPECT_GE(box.top, 30);
-    EXPECT_LT(box.bottom, 30 + height);
+    EXPECT_LE(box.bottom, 30 + height);
 
     clear(kBlack);
     font->drawParagraph(words, 20, 140, 30, 7, 0, -1);
     EXPECT_EQ(font->getParagraphHeight(words, 20, 140, 30, 7, 0, -1), height);
-    const std::vector<Rgba8> unknown = readScreen();
-    EXPECT_EQ(std::memcmp(left.data(), unknown.data(), left.size() * sizeof(Rgba8)), 0);
+    EXPECT_TRUE(readScreen().pixels == left.pixels);
 
     clear(kBlack);
     font->drawParagraph(words, 20, 140, 30, 1, 0, -1);
-    EXPECT_NEAR(paintedBox().right + 1, 140, 2);
+    EXPECT_NEAR(paintedBox().right, 140, 2);
 }
 
 TEST_F(FontsRenderTest, ATallerPixelHeightDrawsTheSameTextTaller)
@@ -233,9 +228,8 @@ TEST_F(FontsRenderTest, ATallerPixelHeightDrawsTheSameTextTaller)
     clear(kBlack);
     font->drawText("Tall", 20, 20);
     const Box tall = paintedBox();
-    const int smallHeight = small.bottom - small.top + 1, tallHeight = tall.bottom - tall.top + 1;
-    EXPECT_NEAR(tallHeight, 2 * smallHeight, 3);
-    EXPECT_NEAR(tall.right - tall.left, 2 * (small.right - small.left), 4);
+    EXPECT_NEAR(tall.height(), 2 * small.height(), 3);
+    EXPECT_NEAR(tall.width(), 2 * small.width(), 4);
 }
 
 TEST_F(FontsRenderTest, AnAccentedLatin1ByteDrawsItsGlyph)
@@ -272,6 +266,6 @@ TEST_F(FontsRenderTest, EveryTableFontDrawsInTheWindow)
         entry->drawText("Glom", 10, 10);
         const Box box = paintedBox();
         ASSERT_FALSE(box.empty()) << index;
-        EXPECT_NEAR(box.right + 1, 10 + entry->getTextWidth("Glom"), 2) << index;
+        EXPECT_NEAR(box.right, 10 + entry->getTextWidth("Glom"), 2) << index;
     }
 }

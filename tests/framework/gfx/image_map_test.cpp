@@ -37,14 +37,14 @@ std::ostream& operator<<(std::ostream& out, const Rect& r)
 }
 
 // Each pixel tells where it came from: red 4 x column, green 4 x row.
-Rgba8 coordinateColour(int x, int y)
+Rgba coordinateColour(int x, int y)
 {
     return {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4), 255, 255};
 }
 
-TestPicture coordinatePicture()
+Picture coordinatePicture()
 {
-    TestPicture picture(64, 64, kBlack);
+    Picture picture(64, 64, kBlack);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
             picture.set(x, y, coordinateColour(x, y));
@@ -156,7 +156,7 @@ TEST(ImageCellHandle, SelectsItsCellAndANullMapIsHarmless)
     ImageCell(nullptr, 1).select();
 }
 
-class ImageMapLoad : public RenderTest {
+class ImageMapLoad : public DrawTest {
 protected:
     // A loaded map of the picture "name" in the test folder, with its full-image cell.
     std::unique_ptr<ImageMap> loaded(const std::string& name, bool alwaysNeeded = true)
@@ -174,23 +174,23 @@ protected:
 
 TEST_F(ImageMapLoad, PngWinsOverJpeg)
 {
-    writePicture(folder + "art.png", TestPicture(8, 8, kRed));
-    writePicture(folder + "art.jpg", TestPicture(16, 16, kBlue));
+    writePicture(folder + "art.png", Picture(8, 8, kRed));
+    writePicture(folder + "art.jpg", Picture(16, 16, kBlue));
     auto map = loaded("art");
     ASSERT_TRUE(map->isLoaded());
     EXPECT_EQ(map->getLoadedFrom(), ImageMap::FromMainFolder);
     EXPECT_EQ(map->getWidth(), 8);
     map->blitCell(0, 0, false, false);
-    EXPECT_TRUE(closeTo(pixel(4, 4), kRed)) << pixel(4, 4);
+    EXPECT_TRUE(nearColour(pixel(4, 4), kRed, kLossyTolerance));
 }
 
 TEST_F(ImageMapLoad, JpegTakesTheBmpMaskBeforeThePngMask)
 {
-    writePicture(folder + "art.jpg", TestPicture(8, 8, kWhite));
+    writePicture(folder + "art.jpg", Picture(8, 8, kWhite));
     struct Case {
         const char* what;
         bool bmpMask, pngMask;
-        Rgba8 shown;
+        Rgba shown;
     };
     const Case cases[] = {
         {"no mask: opaque", false, false, kWhite},
@@ -202,20 +202,20 @@ TEST_F(ImageMapLoad, JpegTakesTheBmpMaskBeforeThePngMask)
         std::remove((folder + "artmask.bmp").c_str());
         std::remove((folder + "artmask.png").c_str());
         if (c.bmpMask)
-            writePicture(folder + "artmask.bmp", TestPicture(8, 8, kBlack));
+            writePicture(folder + "artmask.bmp", Picture(8, 8, kBlack));
         if (c.pngMask)
-            writePicture(folder + "artmask.png", TestPicture(8, 8, kWhite));
+            writePicture(folder + "artmask.png", Picture(8, 8, kWhite));
         clear(kGreen);
         auto map = loaded("art");
         ASSERT_TRUE(map->isLoaded());
         map->blitCell(0, 0, false, false);
-        EXPECT_TRUE(closeTo(pixel(4, 4), c.shown)) << pixel(4, 4);
+        EXPECT_TRUE(nearColour(pixel(4, 4), c.shown, kLossyTolerance));
     }
 }
 
 TEST_F(ImageMapLoad, LoadingResetsTheCellAndClipOnlyWhenNeeded)
 {
-    writePicture(folder + "art.png", TestPicture(8, 8, kRed));
+    writePicture(folder + "art.png", Picture(8, 8, kRed));
     auto map = loaded("art", false);
     map->setCell(0);
     map->setClipRect(true, 1, 2, 3, 4);
@@ -233,7 +233,7 @@ TEST_F(ImageMapLoad, LoadingResetsTheCellAndClipOnlyWhenNeeded)
 
 TEST_F(ImageMapLoad, AlwaysNeededMapsStayAsTheyAre)
 {
-    writePicture(folder + "art.png", TestPicture(8, 8, kRed));
+    writePicture(folder + "art.png", Picture(8, 8, kRed));
     auto map = loaded("art");
     KGraphicSDL* picture = map->getPicture();
     map->markNeeded(0);
@@ -252,7 +252,7 @@ TEST_F(ImageMapLoad, AlwaysNeededMapsStayAsTheyAre)
 
 TEST_F(ImageMapLoad, NeedDecidesUnloading)
 {
-    writePicture(folder + "art.png", TestPicture(8, 8, kRed));
+    writePicture(folder + "art.png", Picture(8, 8, kRed));
     auto map = loaded("art", false);
     map->markNeeded(5);
     map->unloadIfUnneeded();
@@ -289,7 +289,7 @@ TEST_F(ImageMapLoad, MissingPictureIsLoggedOnceAndDrawsNothing)
 TEST_F(ImageMapLoad, UndecodablePictureDrawsNothing)
 {
     writeText(folder + "broken.png", "not a picture at all");
-    writePicture(folder + "broken.jpg", TestPicture(8, 8, kRed));
+    writePicture(folder + "broken.jpg", Picture(8, 8, kRed));
     auto map = std::make_unique<ImageMap>(folder, "broken");
     map->addCell(0, 0, 8, 8);
     map->setAlwaysNeeded(true);
@@ -337,9 +337,9 @@ TEST_F(ImageMapDraw, ClippingCutsTheSourceAlongWithTheDestination)
         int sourceX, sourceY;   // what lands on the box's top-left
     };
     const Case cases[] = {
-        {"right and bottom cut", true, 80, 90, {80, 90, 99, 99}, 8, 8},
-        {"left and top cut", true, -10, -5, {0, 0, 29, 34}, 18, 13},
-        {"no clip", false, 80, 90, {80, 90, 119, 129}, 8, 8},
+        {"right and bottom cut", true, 80, 90, {80, 90, 100, 100}, 8, 8},
+        {"left and top cut", true, -10, -5, {0, 0, 30, 35}, 18, 13},
+        {"no clip", false, 80, 90, {80, 90, 120, 130}, 8, 8},
         {"wholly outside", true, 100, 0, {}, 0, 0},
     };
     map->addCell(8, 8, 48, 48);
@@ -350,13 +350,10 @@ TEST_F(ImageMapDraw, ClippingCutsTheSourceAlongWithTheDestination)
         map->setClipRect(c.clipOn, 0, 0, 100, 100);
         map->drawCell(c.x, c.y, 0, 1, 1, false, false);
         const Box box = paintedBox();
-        EXPECT_EQ(box.left, c.box.left);
-        EXPECT_EQ(box.top, c.box.top);
-        EXPECT_EQ(box.right, c.box.right);
-        EXPECT_EQ(box.bottom, c.box.bottom);
+        EXPECT_EQ(box, c.box);
         if (!box.empty()) {
-            const Rgba8 corner = pixel(box.left, box.top);
-            EXPECT_TRUE(closeTo(corner, coordinateColour(c.sourceX, c.sourceY), 2)) << corner;
+            const Rgba corner = pixel(box.left, box.top);
+            EXPECT_TRUE(nearColour(corner, coordinateColour(c.sourceX, c.sourceY), 2));
         }
     }
 }
@@ -392,7 +389,7 @@ TEST_F(ImageMapDraw, CentreKeptDrawsPlaceOddCellsAPixelUpAndLeft)
     Box box = paintedBox();
     EXPECT_EQ(box.left, 80);
     EXPECT_EQ(box.top, 90);
-    EXPECT_EQ(box.right, 119);
+    EXPECT_EQ(box.right, 120);
 
     clear(kBlack);
     map->setCell(2);
@@ -400,8 +397,8 @@ TEST_F(ImageMapDraw, CentreKeptDrawsPlaceOddCellsAPixelUpAndLeft)
     box = paintedBox();
     EXPECT_EQ(box.left, 49);
     EXPECT_EQ(box.top, 49);
-    EXPECT_EQ(box.right, 53);
-    EXPECT_EQ(box.bottom, 53);
+    EXPECT_EQ(box.right, 54);
+    EXPECT_EQ(box.bottom, 54);
 }
 
 TEST_F(ImageMapDraw, CentredDrawsZoomAboutThePosition)
@@ -411,9 +408,9 @@ TEST_F(ImageMapDraw, CentredDrawsZoomAboutThePosition)
     map->drawCentredXY(128, 100, 0, 2, 0.5, 1, false, false);
     const Box box = paintedBox();
     EXPECT_EQ(box.left, 88);
-    EXPECT_EQ(box.right, 167);
+    EXPECT_EQ(box.right, 168);
     EXPECT_EQ(box.top, 90);
-    EXPECT_EQ(box.bottom, 109);
+    EXPECT_EQ(box.bottom, 110);
 }
 
 TEST_F(ImageMapDraw, StretchedDrawFillsTheRectangle)
@@ -424,14 +421,14 @@ TEST_F(ImageMapDraw, StretchedDrawFillsTheRectangle)
     const Box box = paintedBox();
     EXPECT_EQ(box.left, 10);
     EXPECT_EQ(box.top, 20);
-    EXPECT_EQ(box.right, 109);
-    EXPECT_EQ(box.bottom, 59);
+    EXPECT_EQ(box.right, 110);
+    EXPECT_EQ(box.bottom, 60);
 }
 
 TEST_F(ImageMapLoad, TiledPictureRepeatsAcrossAndDown)
 {
-    TestPicture quarters(4, 4, kBlue);
-    quarters.fillRect(0, 0, 2, 2, kRed);
+    Picture quarters(4, 4, kBlue);
+    quarters.fill(0, 0, 2, 2, kRed);
     writePicture(folder + "quarters.png", quarters);
     auto map = loaded("quarters");
     map->drawTiled(0, 0, 96, 64, 3, 2);
@@ -439,14 +436,14 @@ TEST_F(ImageMapLoad, TiledPictureRepeatsAcrossAndDown)
         for (int column = 0; column < 3; ++column) {
             SCOPED_TRACE(testing::Message() << "tile " << column << ", " << row);
             const int x = column * 32, y = row * 32;
-            EXPECT_TRUE(closeTo(pixel(x + 8, y + 8), kRed)) << pixel(x + 8, y + 8);
-            EXPECT_TRUE(closeTo(pixel(x + 24, y + 24), kBlue)) << pixel(x + 24, y + 24);
-            EXPECT_TRUE(closeTo(pixel(x + 24, y + 8), kBlue)) << pixel(x + 24, y + 8);
+            EXPECT_TRUE(nearColour(pixel(x + 8, y + 8), kRed, kLossyTolerance));
+            EXPECT_TRUE(nearColour(pixel(x + 24, y + 24), kBlue, kLossyTolerance));
+            EXPECT_TRUE(nearColour(pixel(x + 24, y + 8), kBlue, kLossyTolerance));
         }
     }
     const Box box = paintedBox();
-    EXPECT_EQ(box.right, 95);
-    EXPECT_EQ(box.bottom, 63);
+    EXPECT_EQ(box.right, 96);
+    EXPECT_EQ(box.bottom, 64);
 }
 
 namespace {
@@ -462,7 +459,7 @@ bool oldSet()
 
 TEST_F(ImageMapLoad, SwitchingTheArtSetLeavesMainFolderMapsAlone)
 {
-    writePicture(folder + "art.png", TestPicture(8, 8, kRed));
+    writePicture(folder + "art.png", Picture(8, 8, kRed));
     auto map = loaded("art");
     KGraphicSDL* picture = map->getPicture();
     for (auto query : {&oldSet, &newSet}) {

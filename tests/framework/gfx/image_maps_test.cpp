@@ -16,21 +16,21 @@ void countProgress()
     ++progressCalls;
 }
 
-class ImageMapsTest : public RenderTest {
+class ImageMapsTest : public DrawTest {
 protected:
     void SetUp() override
     {
-        RenderTest::SetUp();
+        DrawTest::SetUp();
         progressCalls = 0;
         ImageMaps::setProgressCallback(&countProgress);
-        writePicture(folder + "parts.png", TestPicture(64, 32, kRed));
-        writePicture(folder + "gui.png", TestPicture(64, 64, kBlue));
+        writePicture(folder + "parts.png", Picture(64, 32, kRed));
+        writePicture(folder + "gui.png", Picture(64, 64, kBlue));
     }
 
     void TearDown() override
     {
         ImageMaps::setProgressCallback(nullptr);
-        RenderTest::TearDown();
+        DrawTest::TearDown();
     }
 
     // The registry reads this list and finds its pictures in the test folder.

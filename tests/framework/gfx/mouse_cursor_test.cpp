@@ -12,14 +12,14 @@ bool chosen()
     return true;
 }
 
-class MouseCursorTest : public RenderTest {
+class MouseCursorTest : public DrawTest {
 protected:
     void SetUp() override
     {
-        RenderTest::SetUp();
-        writePicture(folder + "arrow.png", TestPicture(4, 4, kRed));
-        writePicture(folder + "hand.png", TestPicture(4, 4, kGreen));
-        writePicture(folder + "caret.png", TestPicture(4, 4, kBlue));
+        DrawTest::SetUp();
+        writePicture(folder + "arrow.png", Picture(4, 4, kRed));
+        writePicture(folder + "hand.png", Picture(4, 4, kGreen));
+        writePicture(folder + "caret.png", Picture(4, 4, kBlue));
         writeText(folder + "imagemaps.xml", R"(<imagemaps>
           <imagemap name="mousearrow" filename="arrow" alwaysneeded="true"><cell x1="0" y1="0" x2="4" y2="4"/></imagemap>
           <imagemap name="mousehand" filename="hand" alwaysneeded="true"><cell x1="0" y1="0" x2="4" y2="4"/></imagemap>
@@ -32,7 +32,7 @@ protected:
     void TearDown() override
     {
         MouseCursor::setCustomCursorQuery(nullptr);
-        RenderTest::TearDown();
+        DrawTest::TearDown();
     }
 };
 
@@ -42,7 +42,7 @@ TEST_F(MouseCursorTest, HotSpotSitsOnThePointer)
 {
     struct Case {
         int kind;
-        Rgba8 colour;
+        Rgba colour;
         int left, top;
     };
     const Case cases[] = {{MouseCursor::Arrow, kRed, 100, 100},
@@ -58,8 +58,8 @@ TEST_F(MouseCursorTest, HotSpotSitsOnThePointer)
         const Box box = paintedBox();
         EXPECT_EQ(box.left, c.left);
         EXPECT_EQ(box.top, c.top);
-        EXPECT_EQ(box.right, c.left + 3);
-        EXPECT_TRUE(closeTo(pixel(c.left, c.top), c.colour));
+        EXPECT_EQ(box.right, c.left + 4);
+        EXPECT_TRUE(nearColour(pixel(c.left, c.top), c.colour, kLossyTolerance));
     }
 }
 

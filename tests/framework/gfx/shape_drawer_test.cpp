@@ -7,19 +7,19 @@
 
 namespace {
 
-class ShapeDrawerTest : public RenderTest {
+class ShapeDrawerTest : public DrawTest {
 protected:
     ShapeDrawer* shapes() { return ShapeDrawer::instance(); }
 
-    bool lit(int x, int y) { return closeTo(pixel(x, y), kWhite, 40); }
+    bool lit(int x, int y) { return channelDifference(pixel(x, y), kWhite) <= 40; }
 
     // The lit pixels of one row: first and last column, or -1 for none.
     std::pair<int, int> rowSpan(int y)
     {
-        const std::vector<Rgba8> screen = readScreen();
+        const Picture screen = readScreen();
         int first = -1, last = -1;
         for (int x = 0; x < kSize; ++x) {
-            if (closeTo(screen[static_cast<size_t>(y) * kSize + x], kBlack, 8))
+            if (channelDifference(screen.at(x, y), kBlack) <= Picture::kPaintedTolerance)
                 continue;
             if (first < 0)
                 first = x;
@@ -44,8 +44,8 @@ TEST_F(ShapeDrawerTest, RectangleOutlineIsFourLines)
     const Box box = paintedBox();
     EXPECT_EQ(box.top, 10);
     EXPECT_EQ(box.left, 10);
-    EXPECT_LE(box.bottom, 31);
-    EXPECT_LE(box.right, 21);
+    EXPECT_LE(box.bottom, 32);
+    EXPECT_LE(box.right, 22);
 }
 
 TEST_F(ShapeDrawerTest, FrameLeavesTheInnerRectangleFree)
@@ -88,7 +88,7 @@ TEST_F(ShapeDrawerTest, NothingIsDrawnWithoutAlpha)
     shapes()->fillRect(10, 10, 20, 20, 1, 1, 1, 1);
     const Box box = paintedBox();
     EXPECT_EQ(box.left, 10);
-    EXPECT_EQ(box.right, 19);
+    EXPECT_EQ(box.right, 20);
 }
 
 // Points go to the engine's pixel plot, which draws nothing and says so.

@@ -131,11 +131,11 @@ TEST_F(LabelTest, WithoutAFontItTakesNoRoom)
 
 namespace {
 
-class LabelDrawTest : public RenderTest {
+class LabelDrawTest : public DrawTest {
 protected:
     void SetUp() override
     {
-        RenderTest::SetUp();
+        DrawTest::SetUp();
         host.width = host.height = kSize;
         OGUI::Window::setHost(&host);
         FrameTimer::instance()->setDelta(0.016);
@@ -152,12 +152,8 @@ protected:
     {
         label.reset();
         root.reset();
-        // The glyph pages go before the renderer does.
-        Fonts::destroy();
         OGUI::Window::setHost(nullptr);
-        RenderTest::TearDown();
-        Paths::destroyInstance();
-        KTextEngine::shutdown();
+        DrawTest::TearDown();
     }
 
     void render()
@@ -171,8 +167,8 @@ protected:
     int brightestRed()
     {
         int best = 0;
-        for (const Rgba8& p : readScreen())
-            best = std::max(best, int(p[0]));
+        for (const Rgba& p : readScreen().pixels)
+            best = std::max(best, int(p.r));
         return best;
     }
 
@@ -191,13 +187,13 @@ TEST_F(LabelDrawTest, TheTextIsDrawnInItsColourWhereTheLabelIs)
     render();
     const Box box = paintedBox();
     ASSERT_FALSE(box.empty());
-    EXPECT_NEAR(box.right + 1, label->getScreenRight(), 2);
+    EXPECT_NEAR(box.right, label->getScreenRight(), 2);
     EXPECT_GE(box.left, label->getScreenLeft());
     EXPECT_GE(box.top, label->getScreenTop());
     EXPECT_LE(box.bottom, label->getScreenBottom());
     EXPECT_EQ(label->getScreenRight(), kSize - 10);
-    for (const Rgba8& p : readScreen())
-        ASSERT_TRUE(p[1] < 8 && p[2] < 8) << "red only: " << p;
+    for (const Rgba& p : readScreen().pixels)
+        ASSERT_TRUE(p.g < 8 && p.b < 8) << "red only: " << p;
     EXPECT_GE(brightestRed(), 250);
 
     label->setVisible(false);

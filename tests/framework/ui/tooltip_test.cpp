@@ -109,11 +109,11 @@ TEST_F(TooltipTest, ItStaysUpOnlyWhileAWindowKeepsShowingIt)
 
 namespace {
 
-class TooltipDrawTest : public RenderTest {
+class TooltipDrawTest : public DrawTest {
 protected:
     void SetUp() override
     {
-        RenderTest::SetUp();
+        DrawTest::SetUp();
         host.width = host.height = kSize;
         OGUI::Window::setHost(&host);
         tooltip = std::make_unique<OGUI::Tooltip>();
@@ -121,12 +121,8 @@ protected:
     void TearDown() override
     {
         tooltip.reset();
-        // The glyph pages go before the renderer does.
-        Fonts::destroy();
         OGUI::Window::setHost(nullptr);
-        RenderTest::TearDown();
-        Paths::destroyInstance();
-        KTextEngine::shutdown();
+        DrawTest::TearDown();
     }
 
     TestHost host;
@@ -146,20 +142,20 @@ TEST_F(TooltipDrawTest, ACreamBoxWithADarkOutlineAndBlackTextBelowThePointer)
     const Box box = paintedBox();
     EXPECT_NEAR(box.left, x - 1, 1);
     EXPECT_NEAR(box.top, y - 1, 1);
-    EXPECT_NEAR(box.right, x + w + 1, 1);
-    EXPECT_NEAR(box.bottom, y + h + 1, 1);
+    EXPECT_NEAR(box.right, x + w + 2, 1);
+    EXPECT_NEAR(box.bottom, y + h + 2, 1);
 
-    const Rgba8 cream{255, 245, 230, 255};
-    const Rgba8 darkBlue{0, 0, 51, 255};
-    EXPECT_TRUE(closeTo(pixel(x + 1, y + h - 1), cream, 2)) << pixel(x + 1, y + h - 1);
-    EXPECT_TRUE(closeTo(pixel(x - 1, y + h / 2), darkBlue, 2)) << pixel(x - 1, y + h / 2);
+    const Rgba cream{255, 245, 230, 255};
+    const Rgba darkBlue{0, 0, 51, 255};
+    EXPECT_TRUE(nearColour(pixel(x + 1, y + h - 1), cream, 2));
+    EXPECT_TRUE(nearColour(pixel(x - 1, y + h / 2), darkBlue, 2));
 
     // The text is black and centred in the box.
-    const std::vector<Rgba8> screen = readScreen();
+    const Picture screen = readScreen();
     int darkLeft = kSize, darkRight = -1;
     for (int py = y + 1; py < y + h; ++py)
         for (int px = x + 1; px < x + w; ++px)
-            if (closeTo(screen[static_cast<size_t>(py) * kSize + px], kBlack, 30)) {
+            if (channelDifference(screen.at(px, py), kBlack) <= 30) {
                 darkLeft = std::min(darkLeft, px);
                 darkRight = std::max(darkRight, px);
             }

@@ -489,11 +489,11 @@ TEST_F(TransitionTest, ADetachedTransitionOnlyCounts)
 namespace {
 
 // The fade overlay covers the window's parent area in the transition's colour.
-class TransitionOverlayTest : public RenderTest {
+class TransitionOverlayTest : public DrawTest {
 protected:
     void SetUp() override
     {
-        RenderTest::SetUp();
+        DrawTest::SetUp();
         host.width = host.height = kSize;
         Window::setHost(&host);
         FrameTimer::instance()->setDelta(kStep);
@@ -511,7 +511,7 @@ protected:
     {
         w.setTransition(nullptr);
         Window::setHost(nullptr);
-        RenderTest::TearDown();
+        DrawTest::TearDown();
     }
 
     TestHost host;
@@ -526,7 +526,7 @@ TEST_F(TransitionOverlayTest, FadesCoverTheParentInTheirColourAtTheirProgress)
         int type;
         double r, g, b;
         int steps;
-        Rgba8 seen;
+        Rgba seen;
     } cases[] = {
         {TransitionType::FadeOut, 0, 0, 1, 4, {0, 0, 128, 255}},
         {TransitionType::FadeOut, 0, 1, 0, 8, kGreen},
@@ -544,9 +544,9 @@ TEST_F(TransitionOverlayTest, FadesCoverTheParentInTheirColourAtTheirProgress)
         const Box box = paintedBox();
         EXPECT_EQ(box.left, 20) << c.type;
         EXPECT_EQ(box.top, 30);
-        EXPECT_EQ(box.right, 119);
-        EXPECT_EQ(box.bottom, 89);
-        EXPECT_TRUE(closeTo(pixel(60, 60), c.seen, 2)) << pixel(60, 60);
+        EXPECT_EQ(box.right, 120);
+        EXPECT_EQ(box.bottom, 90);
+        EXPECT_TRUE(nearColour(pixel(60, 60), c.seen, 2));
     }
 }
 

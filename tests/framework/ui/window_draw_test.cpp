@@ -12,14 +12,14 @@ namespace {
 // children and the cover, as widgets do; writes down the drawing hooks.
 class Painted : public Probe {
 public:
-    Painted(std::string name, Rgba8 colour, std::vector<std::string>* log = nullptr)
+    Painted(std::string name, Rgba colour, std::vector<std::string>* log = nullptr)
         : Probe(name, log), name_(std::move(name)), colour_(colour), log_(log)
     {
     }
     void draw() override
     {
         ShapeDrawer::instance()->fillRect(getScreenLeft(), getScreenTop(), getScreenRight(), getScreenBottom(),
-                                          colour_[0] / 255.0, colour_[1] / 255.0, colour_[2] / 255.0,
+                                          colour_.r / 255.0, colour_.g / 255.0, colour_.b / 255.0,
                                           getEffectiveAlpha());
         Probe::draw();
     }
@@ -33,15 +33,15 @@ private:
             log_->push_back(name_ + ":" + what);
     }
     std::string name_;
-    Rgba8 colour_;
+    Rgba colour_;
     std::vector<std::string>* log_;
 };
 
-class WindowDrawTest : public RenderTest {
+class WindowDrawTest : public DrawTest {
 protected:
     void SetUp() override
     {
-        RenderTest::SetUp();
+        DrawTest::SetUp();
         host.width = host.height = kSize;
         OGUI::Window::setHost(&host);
         FrameTimer::instance()->setDelta(0.016);
@@ -50,7 +50,7 @@ protected:
     void TearDown() override
     {
         OGUI::Window::setHost(nullptr);
-        RenderTest::TearDown();
+        DrawTest::TearDown();
     }
 
     void frame()
@@ -74,10 +74,10 @@ TEST_F(WindowDrawTest, ChildrenAreDrawnBackToFrontSoTheFrontOneEndsOnTop)
     back.setMargin(10, 10);
     front.setMargin(60, 60);
     frame();
-    EXPECT_TRUE(closeTo(pixel(30, 30), kRed, 2));
-    EXPECT_TRUE(closeTo(pixel(80, 80), kGreen, 2)) << "the overlap shows the front child";
-    EXPECT_TRUE(closeTo(pixel(150, 150), kGreen, 2));
-    EXPECT_TRUE(closeTo(pixel(200, 200), kBlack, 2));
+    EXPECT_TRUE(nearColour(pixel(30, 30), kRed, 2));
+    EXPECT_TRUE(nearColour(pixel(80, 80), kGreen, 2)) << "the overlap shows the front child";
+    EXPECT_TRUE(nearColour(pixel(150, 150), kGreen, 2));
+    EXPECT_TRUE(nearColour(pixel(200, 200), kBlack, 2));
 }
 
 TEST_F(WindowDrawTest, HiddenUndrawnAndJustShownWindowsAreNotDrawn)
@@ -100,9 +100,9 @@ TEST_F(WindowDrawTest, HiddenUndrawnAndJustShownWindowsAreNotDrawn)
     EXPECT_TRUE(paintedBox().empty());
 
     frame();
-    EXPECT_TRUE(closeTo(pixel(130, 10), kBlue, 2)) << "drawn after its next update";
-    EXPECT_TRUE(closeTo(pixel(10, 10), kBlack, 2));
-    EXPECT_TRUE(closeTo(pixel(70, 10), kBlack, 2)) << "neither it nor its children";
+    EXPECT_TRUE(nearColour(pixel(130, 10), kBlue, 2)) << "drawn after its next update";
+    EXPECT_TRUE(nearColour(pixel(10, 10), kBlack, 2));
+    EXPECT_TRUE(nearColour(pixel(70, 10), kBlack, 2)) << "neither it nor its children";
 }
 
 TEST_F(WindowDrawTest, AChildFadesWithItsParent)
@@ -112,7 +112,7 @@ TEST_F(WindowDrawTest, AChildFadesWithItsParent)
     parent.addChild(&child);
     parent.setAlpha(0.5);
     frame();
-    EXPECT_TRUE(closeTo(pixel(50, 50), Rgba8{128, 128, 128, 255}, 3)) << pixel(50, 50);
+    EXPECT_TRUE(nearColour(pixel(50, 50), Rgba{128, 128, 128, 255}, 3));
 }
 
 TEST_F(WindowDrawTest, ACoveringWindowBlacksOutTheScreenAroundIt)
@@ -125,14 +125,14 @@ TEST_F(WindowDrawTest, ACoveringWindowBlacksOutTheScreenAroundIt)
     dialog.setCoverScreen(true);
     frame();
     for (auto [x, y] : {std::pair{5, 5}, {250, 128}, {128, 250}, {63, 128}, {192, 128}})
-        EXPECT_TRUE(closeTo(pixel(x, y), kBlack, 2)) << x << "," << y;
-    EXPECT_TRUE(closeTo(pixel(64, 64), kWhite, 2));
-    EXPECT_TRUE(closeTo(pixel(191, 191), kWhite, 2));
+        EXPECT_TRUE(nearColour(pixel(x, y), kBlack, 2)) << x << "," << y;
+    EXPECT_TRUE(nearColour(pixel(64, 64), kWhite, 2));
+    EXPECT_TRUE(nearColour(pixel(191, 191), kWhite, 2));
 
     clear(kWhite);
     dialog.setAlpha(0.5);
     frame();
-    EXPECT_TRUE(closeTo(pixel(5, 5), Rgba8{128, 128, 128, 255}, 3)) << pixel(5, 5);
+    EXPECT_TRUE(nearColour(pixel(5, 5), Rgba{128, 128, 128, 255}, 3));
 }
 
 TEST_F(WindowDrawTest, AWindowAsLargeAsTheScreenCoversNothing)
@@ -144,7 +144,7 @@ TEST_F(WindowDrawTest, AWindowAsLargeAsTheScreenCoversNothing)
     full.setMargin(100, 0);
     full.setCoverScreen(true);
     frame();
-    EXPECT_TRUE(closeTo(pixel(5, 5), kWhite, 2)) << "the cover is only for windows smaller than the screen";
+    EXPECT_TRUE(nearColour(pixel(5, 5), kWhite, 2)) << "the cover is only for windows smaller than the screen";
 }
 
 TEST_F(WindowDrawTest, TheHooksFollowTheChildrenAndTheTransitionOverlayComesLast)

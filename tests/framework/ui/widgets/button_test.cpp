@@ -273,12 +273,23 @@ TEST_F(ButtonTest, EnableAndDisableAndSetToggled)
     EXPECT_EQ(button.getState(), 1);
     EXPECT_TRUE(button.isToggledOn());
 
-    // A toggle button that is on comes back from disabled showing on.
+    // A toggle button that is on comes back from disabled showing up but still on;
+    // the pointer passing over it shows the toggle value again.
     button.setToggleMode(true);
     button.disable();
     button.enable();
-    EXPECT_EQ(button.getState(), 1);
+    EXPECT_EQ(button.getState(), 0);
+    EXPECT_TRUE(button.isEnabled());
     EXPECT_TRUE(button.isToggledOn());
+    moveTo(kInX, kInY);
+    EXPECT_EQ(button.getState(), 1);
+
+    // From any state, highlighted or pressed alike.
+    for (int state : {1, 2, 3, 7}) {
+        button.setState(state);
+        button.enable();
+        EXPECT_EQ(button.getState(), 0) << state;
+    }
 }
 
 TEST_F(ButtonTest, WithoutAListenerEverythingButTheReportsHappens)

@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,13 +28,12 @@ class CheckBoxTest : public WidgetTest {
 protected:
     void useArt(const std::string& maps)
     {
-        const char* home = std::getenv("HOME");
-        const std::string folder = std::string(home ? home : "/tmp") + "/";
+        const std::string folder = testFolder();
         std::string list = "<imagemaps>" + maps + "</imagemaps>";
         const std::string needed = R"( alwaysneeded="true")";
         if (list.find(needed) != std::string::npos)
             list.erase(list.find(needed), needed.size());
-        std::ofstream(folder + "imagemaps.xml") << list;
+        writeText(folder + "imagemaps.xml", list);
         ImageMaps::destroy();
         ImageMaps::setSource(folder + "imagemaps.xml", folder);
     }
@@ -64,11 +61,11 @@ protected:
     void SetUp() override
     {
         WidgetRenderTest::SetUp();
-        TestPicture art(32, 32, {0, 0, 0, 0});
-        art.fillRect(0, 0, 10, 10, kRed);
-        art.fillRect(10, 0, 20, 10, kGreen);
-        art.fillRect(0, 16, 16, 32, kRed);
-        art.fillRect(16, 16, 32, 32, kGreen);
+        Picture art(32, 32, kClear);
+        art.fill(0, 0, 10, 10, kRed);
+        art.fill(10, 0, 20, 10, kGreen);
+        art.fill(0, 16, 16, 32, kRed);
+        art.fill(16, 16, 32, 32, kGreen);
         writePicture(folder + "boxes.png", art);
         useArt(kBoxArt);
     }
@@ -208,10 +205,10 @@ TEST_F(CheckBoxDrawTest, TheMarkCoversTheBoxWhileTicked)
     place(box, 20, 20, 0, 0);
     frame();
     const int top = box.getScreenTop() + box.getHeight() / 2 - 5;
-    EXPECT_TRUE(closeTo(pixel(25, top + 5), kRed, 3)) << pixel(25, top + 5);
+    EXPECT_TRUE(nearColour(pixel(25, top + 5), kRed, 3));
     box.setToggled(true);
     frame();
-    EXPECT_TRUE(closeTo(pixel(25, top + 5), kGreen, 3)) << pixel(25, top + 5);
+    EXPECT_TRUE(nearColour(pixel(25, top + 5), kGreen, 3));
 }
 
 TEST_F(CheckBoxDrawTest, ABoxIsCentredOnATallerCaptionsLine)
@@ -227,7 +224,7 @@ TEST_F(CheckBoxDrawTest, ABoxIsCentredOnATallerCaptionsLine)
     // The red box alone, looked for left of the caption.
     int firstRed = -1, lastRed = -1;
     for (int y = 20; y < 20 + lineHeight; ++y)
-        if (closeTo(pixel(22, y), kRed, 3)) {
+        if (channelDifference(pixel(22, y), kRed) <= 3) {
             if (firstRed < 0)
                 firstRed = y;
             lastRed = y;
@@ -246,8 +243,8 @@ TEST_F(CheckBoxDrawTest, ADisabledBoxHalvesItsMarkAndCaptionButNotItsBox)
     const int boxMiddle = box.getScreenTop() + box.getHeight() / 2;
     struct Case {
         bool disabled;
-        Rgba8 mark;
-        Rgba8 darkestCaption;
+        Rgba mark;
+        Rgba darkestCaption;
     } cases[] = {
         {false, kGreen, kBlack},
         {true, {128, 128, 0, 255}, {128, 128, 128, 255}},
@@ -259,16 +256,16 @@ TEST_F(CheckBoxDrawTest, ADisabledBoxHalvesItsMarkAndCaptionButNotItsBox)
         root.updateAll();
         clear(kWhite);
         root.draw();
-        EXPECT_TRUE(closeTo(pixel(25, boxMiddle), c.mark, 3)) << pixel(25, boxMiddle);
-        Rgba8 darkest = kWhite;
-        const std::vector<Rgba8> screen = readScreen();
+        EXPECT_TRUE(nearColour(pixel(25, boxMiddle), c.mark, 3));
+        Rgba darkest = kWhite;
+        const Picture screen = readScreen();
         for (int y = 20; y < 20 + box.getHeight(); ++y)
             for (int x = 34; x < 20 + box.getWidth(); ++x) {
-                const Rgba8 p = screen[static_cast<size_t>(y) * kSize + x];
-                if (p[0] < darkest[0])
+                const Rgba p = screen.at(x, y);
+                if (p.r < darkest.r)
                     darkest = p;
             }
-        EXPECT_TRUE(closeTo(darkest, c.darkestCaption, 3)) << darkest;
+        EXPECT_TRUE(nearColour(darkest, c.darkestCaption, 3));
     }
 
     // The box itself keeps full opacity: its corner shows through no mark.
@@ -276,5 +273,5 @@ TEST_F(CheckBoxDrawTest, ADisabledBoxHalvesItsMarkAndCaptionButNotItsBox)
     root.updateAll();
     clear(kBlack);
     root.draw();
-    EXPECT_TRUE(closeTo(pixel(25, boxMiddle), kRed, 3)) << pixel(25, boxMiddle);
+    EXPECT_TRUE(nearColour(pixel(25, boxMiddle), kRed, 3));
 }

@@ -6,16 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-const Rgba8 kOrange{0xca, 0x60, 0x03, 255};
-const Rgba8 kFill{0xe3, 0xe5, 0xef, 255};
-const Rgba8 kGround{20, 60, 160, 255}; // what lies under the frame
+const Rgba kOrange{0xca, 0x60, 0x03, 255};
+const Rgba kFill{0xe3, 0xe5, 0xef, 255};
+const Rgba kGround{20, 60, 160, 255}; // what lies under the frame
 
 // Frames on a 256 x 256 screen whose configured display mode is the same size.
 class FancyWindowTest : public WidgetRenderTest {
@@ -41,38 +40,38 @@ protected:
         screen = readScreen();
     }
 
-    Rgba8 at(int x, int y) const { return screen[static_cast<size_t>(y) * kSize + x]; }
+    Rgba at(int x, int y) const { return screen.at(x, y); }
 
     // Pixels that differ from `colour` inside the rectangle.
-    int countUnlike(Rgba8 colour, int x1, int y1, int x2, int y2) const
+    int countUnlike(Rgba colour, int x1, int y1, int x2, int y2) const
     {
         int n = 0;
         for (int y = y1; y < y2; ++y)
             for (int x = x1; x < x2; ++x)
-                n += closeTo(at(x, y), colour, 6) ? 0 : 1;
+                n += (channelDifference(at(x, y), colour) <= 6) ? 0 : 1;
         return n;
     }
 
     std::vector<std::unique_ptr<OGUI::FancyWindow>> windows;
-    std::vector<Rgba8> screen;
+    Picture screen;
 };
 
-bool sameScreen(const std::vector<Rgba8>& a, const std::vector<Rgba8>& b)
+bool sameScreen(const Picture& a, const Picture& b)
 {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Rgba8)) == 0;
+    return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
 }
 
 struct Probe {
     int x, y;
-    Rgba8 want;
+    Rgba want;
     const char* what;
 };
 
-void expectPixels(const std::vector<Rgba8>& screen, const std::vector<Probe>& probes, int size)
+void expectPixels(const Picture& screen, const std::vector<Probe>& probes)
 {
     for (const Probe& p : probes) {
-        const Rgba8 got = screen[static_cast<size_t>(p.y) * size + p.x];
-        EXPECT_TRUE(closeTo(got, p.want, 6)) << p.what << " at " << p.x << "," << p.y << ": " << got;
+        const Rgba got = screen.at(p.x, p.y);
+        EXPECT_TRUE(nearColour(got, p.want, 6)) << p.what << " at " << p.x << "," << p.y;
     }
 }
 
@@ -98,14 +97,13 @@ TEST_F(FancyWindowTest, AFrameInsideTheScreenHasBandsFillAndMirroredCorners)
                      {219, 189, kGround, "bottom-right outside"}, {214, 174, kOrange, "bottom-right curve"},
                      {20, 189, kGround, "bottom-left outside"}, {25, 174, kOrange, "bottom-left curve"},
                      {19, 110, kGround, "outside"}, {220, 110, kGround, "outside"},
-                 },
-                 kSize);
+                 });
     // The corners mirror one another: the frame is the same seen from each corner.
     for (int d = 0; d < 32; ++d) {
-        const Rgba8 tl = at(20 + d, 30 + d / 2);
-        EXPECT_TRUE(closeTo(at(219 - d, 30 + d / 2), tl, 6)) << d;
-        EXPECT_TRUE(closeTo(at(219 - d, 189 - d / 2), tl, 6)) << d;
-        EXPECT_TRUE(closeTo(at(20 + d, 189 - d / 2), tl, 6)) << d;
+        const Rgba tl = at(20 + d, 30 + d / 2);
+        EXPECT_TRUE(nearColour(at(219 - d, 30 + d / 2), tl, 6)) << d;
+        EXPECT_TRUE(nearColour(at(219 - d, 189 - d / 2), tl, 6)) << d;
+        EXPECT_TRUE(nearColour(at(20 + d, 189 - d / 2), tl, 6)) << d;
     }
 }
 
@@ -118,8 +116,7 @@ TEST_F(FancyWindowTest, AWindowAsTallAsTheScreenKeepsOnlyItsSideBandsUnlessAlway
                      {40, 0, kBlack, "side band to the top"}, {44, 0, kOrange, "side band to the top"},
                      {40, 255, kBlack, "side band to the bottom"}, {100, 1, kGround, "no top band"},
                      {100, 254, kGround, "no bottom band"}, {100, 100, kFill, "fill"},
-                 },
-                 kSize);
+                 });
 
     w.setAlwaysFullFrame(true);
     drawFrame();
@@ -127,8 +124,7 @@ TEST_F(FancyWindowTest, AWindowAsTallAsTheScreenKeepsOnlyItsSideBandsUnlessAlway
                  {
                      {40, 0, kGround, "corner outside"}, {100, 1, kBlack, "top band"},
                      {100, 254, kBlack, "bottom band"}, {45, 15, kOrange, "corner curve"},
-                 },
-                 kSize);
+                 });
 }
 
 TEST_F(FancyWindowTest, AWindowAsWideAsTheScreenKeepsOnlyItsTopAndBottomBands)
@@ -140,8 +136,7 @@ TEST_F(FancyWindowTest, AWindowAsWideAsTheScreenKeepsOnlyItsTopAndBottomBands)
                      {0, 50, kBlack, "top band to the edge"}, {255, 54, kOrange, "top band to the edge"},
                      {0, 149, kBlack, "bottom band"}, {1, 100, kGround, "no side band"},
                      {254, 100, kGround, "no side band"},
-                 },
-                 kSize);
+                 });
 }
 
 TEST_F(FancyWindowTest, AnOversizedBorderCountsOnlyWhenItIsFourteenPixelsLarger)
@@ -149,13 +144,13 @@ TEST_F(FancyWindowTest, AnOversizedBorderCountsOnlyWhenItIsFourteenPixelsLarger)
     // 262 high: spans the 256 screen, but not once 14 pixels come off.
     OGUI::FancyWindow& w = make(20, 0, 200, 262);
     drawFrame();
-    EXPECT_TRUE(closeTo(at(120, 1), kGround, 6)) << "spans the screen: no top band";
+    EXPECT_TRUE(nearColour(at(120, 1), kGround, 6)) << "spans the screen: no top band";
     w.setOversized(true);
     drawFrame();
-    EXPECT_TRUE(closeTo(at(120, 1), kBlack, 6)) << "oversized: the whole frame";
+    EXPECT_TRUE(nearColour(at(120, 1), kBlack, 6)) << "oversized: the whole frame";
     w.setSize(200, 270);
     drawFrame();
-    EXPECT_TRUE(closeTo(at(120, 1), kGround, 6)) << "14 larger than the screen: spans it again";
+    EXPECT_TRUE(nearColour(at(120, 1), kGround, 6)) << "14 larger than the screen: spans it again";
 }
 
 TEST_F(FancyWindowTest, WithoutFillTheInsideStaysClearAndHalfAlphaHalvesEverything)
@@ -164,24 +159,23 @@ TEST_F(FancyWindowTest, WithoutFillTheInsideStaysClearAndHalfAlphaHalvesEverythi
     w.setFillBackground(false);
     drawFrame();
     EXPECT_EQ(countUnlike(kGround, 40, 50, 200, 170), 0) << "nothing drawn inside the frame";
-    EXPECT_TRUE(closeTo(at(27, 110), kGround, 6)) << "nor just inside the bands";
-    EXPECT_TRUE(closeTo(at(32, 42), kGround, 6)) << "the corner picture is clear inside";
-    EXPECT_TRUE(closeTo(at(120, 33), kOrange, 6));
+    EXPECT_TRUE(nearColour(at(27, 110), kGround, 6)) << "nor just inside the bands";
+    EXPECT_TRUE(nearColour(at(32, 42), kGround, 6)) << "the corner picture is clear inside";
+    EXPECT_TRUE(nearColour(at(120, 33), kOrange, 6));
 
     w.setFillBackground(true);
     w.setAlpha(0.5);
     drawFrame();
-    const auto half = [](Rgba8 c) {
-        return Rgba8{uint8_t((c[0] + kGround[0]) / 2), uint8_t((c[1] + kGround[1]) / 2),
-                     uint8_t((c[2] + kGround[2]) / 2), 255};
+    const auto half = [](Rgba c) {
+        return Rgba{uint8_t((c.r + kGround.r) / 2), uint8_t((c.g + kGround.g) / 2), uint8_t((c.b + kGround.b) / 2),
+                    255};
     };
     expectPixels(screen,
                  {
                      {120, 100, half(kFill), "fill"}, {120, 33, half(kOrange), "band"},
                      {120, 30, half(kBlack), "band"}, {25, 45, half(kOrange), "corner"},
                      {214, 174, half(kOrange), "corner"},
-                 },
-                 kSize);
+                 });
 }
 
 TEST_F(FancyWindowTest, TitlesAreCapitalisedWhenSetAndShownOnlyWhenNotEmpty)
@@ -216,17 +210,17 @@ TEST_F(FancyWindowTest, TheTitleIsDrawnNearTheTopAsItIsStored)
         place(*w, 20, 30, 200, 160);
         drawFrame();
         root.removeChild(w);
-        return std::vector<Rgba8>(screen);
+        return screen;
     };
     OGUI::FancyWindow viaSetter(1, false, "");
     viaSetter.setTitle("title");
     OGUI::FancyWindow capitals(1, true, "TITLE");
     OGUI::FancyWindow lower(1, true, "title");
-    const std::vector<Rgba8> a = drawn(&viaSetter);
+    const Picture a = drawn(&viaSetter);
     EXPECT_GT(countUnlike(kFill, 40, 38, 200, 90), 30) << "the title shows";
     EXPECT_EQ(countUnlike(kFill, 40, 100, 200, 180), 0) << "only near the top";
-    const std::vector<Rgba8> b = drawn(&capitals);
-    const std::vector<Rgba8> c = drawn(&lower);
+    const Picture b = drawn(&capitals);
+    const Picture c = drawn(&lower);
     EXPECT_TRUE(sameScreen(a, b));
     EXPECT_FALSE(sameScreen(a, c));
 }
@@ -245,6 +239,5 @@ TEST_F(FancyWindowTest, WithoutItsCornerPictureTheFrameClosesInSquareCorners)
                      {20, 35, kBlack, "black runs round the corner"}, {24, 34, kOrange, "orange corner"},
                      {219, 189, kBlack, "corner"}, {214, 184, kOrange, "orange corner"}, {120, 31, kBlack, "band"},
                      {120, 100, kFill, "fill"},
-                 },
-                 kSize);
+                 });
 }

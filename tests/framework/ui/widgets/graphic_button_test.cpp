@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -24,14 +22,14 @@ const char* const kArtMap = R"(<imagemap name="art" filename="art" alwaysneeded=
   <cell x1="32" y1="0" x2="48" y2="12" name="bt_big"/>
 </imagemap>)";
 
-TestPicture artPicture()
+Picture artPicture()
 {
-    TestPicture art(64, 16, kBlack);
-    art.fillRect(0, 0, 8, 8, kRed);
-    art.fillRect(8, 0, 16, 8, kGreen);
-    art.fillRect(16, 0, 24, 8, kBlue);
-    art.fillRect(24, 0, 32, 8, kWhite);
-    art.fillRect(32, 0, 48, 12, kRed);
+    Picture art(64, 16, kBlack);
+    art.fill(0, 0, 8, 8, kRed);
+    art.fill(8, 0, 16, 8, kGreen);
+    art.fill(16, 0, 24, 8, kBlue);
+    art.fill(24, 0, 32, 8, kWhite);
+    art.fill(32, 0, 48, 12, kRed);
     return art;
 }
 
@@ -41,12 +39,11 @@ protected:
     void SetUp() override
     {
         WidgetTest::SetUp();
-        const char* home = std::getenv("HOME");
-        const std::string folder = std::string(home ? home : "/tmp") + "/";
+        const std::string folder = testFolder();
         std::string list = std::string("<imagemaps>") + kArtMap + "</imagemaps>";
         // Not needed at start: there is no renderer to load it with.
         list.replace(list.find(R"( alwaysneeded="true")"), 20, "");
-        std::ofstream(folder + "imagemaps.xml") << list;
+        writeText(folder + "imagemaps.xml", list);
         ImageMaps::setSource(folder + "imagemaps.xml", folder);
     }
     void TearDown() override
@@ -169,7 +166,7 @@ TEST_F(GraphicButtonDrawTest, EachStateDrawsItsCellInItsColourAndTheHighlightSta
 
     struct Case {
         int state;
-        Rgba8 want;
+        Rgba want;
     } cases[] = {
         {0, kRed},
         {1, {0, 128, 0, 255}},
@@ -180,12 +177,8 @@ TEST_F(GraphicButtonDrawTest, EachStateDrawsItsCellInItsColourAndTheHighlightSta
         SCOPED_TRACE(c.state);
         button.setState(c.state);
         frame();
-        EXPECT_TRUE(closeTo(pixel(23, 23), c.want, 3)) << pixel(23, 23);
-        const Box box = paintedBox();
-        EXPECT_EQ(box.left, 20);
-        EXPECT_EQ(box.top, 20);
-        EXPECT_EQ(box.right, 27);
-        EXPECT_EQ(box.bottom, 27);
+        EXPECT_TRUE(nearColour(pixel(23, 23), c.want, 3));
+        EXPECT_EQ(paintedBox(), (Box{20, 20, 28, 28}));
     }
 }
 
@@ -213,12 +206,8 @@ TEST_F(GraphicButtonDrawTest, ASetSizeStretchesThePictureOverTheButton)
     button.setImages("bt_up", "bt_down", "bt_over", "bt_off");
     place(button, 10, 30, 40, 20);
     frame();
-    const Box box = paintedBox();
-    EXPECT_EQ(box.left, 10);
-    EXPECT_EQ(box.top, 30);
-    EXPECT_EQ(box.right, 49);
-    EXPECT_EQ(box.bottom, 49);
-    EXPECT_TRUE(closeTo(pixel(45, 45), kRed, 3));
+    EXPECT_EQ(paintedBox(), (Box{10, 30, 50, 50}));
+    EXPECT_TRUE(nearColour(pixel(45, 45), kRed, 3));
 }
 
 TEST_F(GraphicButtonDrawTest, AButtonWithACellMissingDrawsOnlyItsChildren)
@@ -234,8 +223,8 @@ TEST_F(GraphicButtonDrawTest, AButtonWithACellMissingDrawsOnlyItsChildren)
     const Box box = paintedBox();
     EXPECT_EQ(box.left, 60);
     EXPECT_EQ(box.top, 60);
-    EXPECT_EQ(box.right, 67);
-    EXPECT_TRUE(closeTo(pixel(62, 62), kBlue, 3));
+    EXPECT_EQ(box.right, 68);
+    EXPECT_TRUE(nearColour(pixel(62, 62), kBlue, 3));
 }
 
 TEST_F(GraphicButtonDrawTest, AGraphicDrawsItsCellTintedAndWithoutOneHidesItsChildren)
@@ -246,12 +235,12 @@ TEST_F(GraphicButtonDrawTest, AGraphicDrawsItsCellTintedAndWithoutOneHidesItsChi
     root.addChild(&graphic);
     graphic.setMargin(100, 40);
     frame();
-    EXPECT_TRUE(closeTo(pixel(104, 44), kRed, 3)) << pixel(104, 44);
-    EXPECT_EQ(paintedBox().right, 107);
+    EXPECT_TRUE(nearColour(pixel(104, 44), kRed, 3));
+    EXPECT_EQ(paintedBox().right, 108);
 
     graphic.setAlpha(0.5);
     frame();
-    EXPECT_TRUE(closeTo(pixel(104, 44), {128, 0, 0, 255}, 3)) << pixel(104, 44);
+    EXPECT_TRUE(nearColour(pixel(104, 44), {128, 0, 0, 255}, 3));
 
     OGUI::Graphic child;
     child.setCell(ImageMaps::findCell("bt_up"));

@@ -2,8 +2,8 @@
 #include "framework/ui/widgets/group_box.h"
 
 #include "framework/gfx/image_maps.h"
-#include "tests/framework/gfx/render_fixture.h"
 #include "tests/framework/ui/widgets/widget_fixture.h"
+#include "tests/framework/ui/widgets/widget_render_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,7 @@ namespace {
 // Every part of the frame in its own colour, so a pixel tells which part lies there.
 // Corners are 8 x 8, edges 4 x 4 and the middle 6 x 6.
 struct FrameArt {
-    Rgba8 topLeft, topRight, bottomRight, bottomLeft, top, right, bottom, left, fill;
+    Rgba topLeft, topRight, bottomRight, bottomLeft, top, right, bottom, left, fill;
 };
 
 const FrameArt kPlainArt{{255, 0, 0, 255},   {0, 255, 0, 255},   {0, 0, 255, 255},
@@ -107,20 +107,20 @@ const FrameArt kFramedArt{{128, 0, 0, 255},   {0, 128, 0, 255},   {0, 0, 128, 25
                           {200, 200, 200, 255}, {64, 64, 64, 255},  {0, 128, 255, 255}};
 
 // The flat middle of the plain style: (0.55, 0.56, 0.73).
-const Rgba8 kFlatMiddle{140, 143, 186, 255};
+const Rgba kFlatMiddle{140, 143, 186, 255};
 
 void writeArt(const std::string& path, const FrameArt& art)
 {
-    TestPicture picture(64, 16, kBlack);
-    picture.fillRect(0, 0, 8, 8, art.topLeft);
-    picture.fillRect(8, 0, 16, 8, art.topRight);
-    picture.fillRect(16, 0, 24, 8, art.bottomRight);
-    picture.fillRect(24, 0, 32, 8, art.bottomLeft);
-    picture.fillRect(32, 0, 36, 4, art.top);
-    picture.fillRect(40, 0, 44, 4, art.right);
-    picture.fillRect(48, 0, 52, 4, art.bottom);
-    picture.fillRect(56, 0, 60, 4, art.left);
-    picture.fillRect(0, 8, 6, 14, art.fill);
+    Picture picture(64, 16, kBlack);
+    picture.fill(0, 0, 8, 8, art.topLeft);
+    picture.fill(8, 0, 16, 8, art.topRight);
+    picture.fill(16, 0, 24, 8, art.bottomRight);
+    picture.fill(24, 0, 32, 8, art.bottomLeft);
+    picture.fill(32, 0, 36, 4, art.top);
+    picture.fill(40, 0, 44, 4, art.right);
+    picture.fill(48, 0, 52, 4, art.bottom);
+    picture.fill(56, 0, 60, 4, art.left);
+    picture.fill(0, 8, 6, 14, art.fill);
     writePicture(path, picture);
 }
 
@@ -140,39 +140,22 @@ std::string artMap(const std::string& file, const std::string& prefix)
            "</imagemap>";
 }
 
-class GroupBoxDrawTest : public RenderTest {
+class GroupBoxDrawTest : public WidgetRenderTest {
 protected:
     void SetUp() override
     {
-        RenderTest::SetUp();
-        host.width = host.height = kSize;
-        OGUI::Window::setHost(&host);
-        FrameTimer::instance()->setDelta(0.016);
-        root.setParentSize(kSize, kSize);
-        root.setRelativeSize(1, 1);
+        WidgetRenderTest::SetUp();
         writeArt(folder + "plain.png", kPlainArt);
         writeArt(folder + "framed.png", kFramedArt);
-        writeText(folder + "imagemaps.xml", "<imagemaps>" + artMap("plain", "groupbox_") +
-                                                artMap("framed", "gui_groupbox_") + "</imagemaps>");
-        ImageMaps::setSource(folder + "imagemaps.xml", folder);
-    }
-    void TearDown() override
-    {
-        OGUI::Window::setHost(nullptr);
-        RenderTest::TearDown();
+        useArt(artMap("plain", "groupbox_") + artMap("framed", "gui_groupbox_"));
     }
 
-    void frame(OGUI::Window& w, int x, int y, int width, int height)
+    // Places w and draws the tree once, on the screen as it is.
+    void drawPlaced(OGUI::Window& w, int x, int y, int width, int height)
     {
-        root.addChild(&w);
-        w.setMargin(x, y);
-        w.setSize(width, height);
-        root.updateAll();
+        place(w, x, y, width, height);
         root.draw();
     }
-
-    TestHost host;
-    OGUI::Window root;
 };
 
 } // namespace
@@ -180,14 +163,14 @@ protected:
 TEST_F(GroupBoxDrawTest, ThePlainBoxIsAOnePixelWhiteOutline)
 {
     OGUI::GroupBox box;
-    frame(box, 40, 50, 100, 60);
+    drawPlaced(box, 40, 50, 100, 60);
     const Box painted = paintedBox();
     EXPECT_NEAR(painted.left, 40, 1);
     EXPECT_NEAR(painted.top, 50, 1);
-    EXPECT_NEAR(painted.right, 140, 1);
-    EXPECT_NEAR(painted.bottom, 110, 1);
-    EXPECT_TRUE(closeTo(pixel(90, 50), kWhite, 8)) << pixel(90, 50);
-    EXPECT_TRUE(closeTo(pixel(90, 80), kBlack, 2)) << "the inside is left alone";
+    EXPECT_NEAR(painted.right, 141, 1);
+    EXPECT_NEAR(painted.bottom, 111, 1);
+    EXPECT_TRUE(nearColour(pixel(90, 50), kWhite, 8));
+    EXPECT_TRUE(nearColour(pixel(90, 80), kBlack, 2)) << "the inside is left alone";
 }
 
 TEST_F(GroupBoxDrawTest, EachStyleDrawsItsOwnPartsWithTheEdgesKeptOffTheCorners)
@@ -204,10 +187,10 @@ TEST_F(GroupBoxDrawTest, EachStyleDrawsItsOwnPartsWithTheEdgesKeptOffTheCorners)
         OGUI::GraphicGroupBox box(c.style);
         EXPECT_EQ(box.getInset(), c.inset);
         // The screen rectangle is (40, 40) to (140, 120).
-        frame(box, 40, 40, 100, 80);
+        drawPlaced(box, 40, 40, 100, 80);
         const struct {
             int x, y;
-            Rgba8 want;
+            Rgba want;
         } spots[] = {
             {41, 41, c.art.topLeft},     {138, 41, c.art.topRight},  {138, 118, c.art.bottomRight},
             {41, 118, c.art.bottomLeft}, {50, 41, c.art.top},        {131, 41, c.art.top},
@@ -216,13 +199,13 @@ TEST_F(GroupBoxDrawTest, EachStyleDrawsItsOwnPartsWithTheEdgesKeptOffTheCorners)
             {140, 120, kBlack},
         };
         for (const auto& spot : spots)
-            EXPECT_TRUE(closeTo(pixel(spot.x, spot.y), spot.want, 4))
-                << "at " << spot.x << "," << spot.y << ": " << pixel(spot.x, spot.y);
-        const Rgba8 middle = c.style == 0 ? kFlatMiddle : c.art.fill;
-        EXPECT_TRUE(closeTo(pixel(90, 80), middle, 4)) << pixel(90, 80);
+            EXPECT_TRUE(nearColour(pixel(spot.x, spot.y), spot.want, 4))
+                << "at " << spot.x << "," << spot.y;
+        const Rgba middle = c.style == 0 ? kFlatMiddle : c.art.fill;
+        EXPECT_TRUE(nearColour(pixel(90, 80), middle, 4));
         // The middle stops at the inset, although its last tiles would reach further.
-        EXPECT_TRUE(closeTo(pixel(140 - c.inset - 1, 80), middle, 4)) << pixel(140 - c.inset - 1, 80);
-        EXPECT_TRUE(closeTo(pixel(140 - c.inset + 1, 80), kBlack, 4)) << pixel(140 - c.inset + 1, 80);
+        EXPECT_TRUE(nearColour(pixel(140 - c.inset - 1, 80), middle, 4));
+        EXPECT_TRUE(nearColour(pixel(140 - c.inset + 1, 80), kBlack, 4));
         root.removeChild(&box);
     }
 }
@@ -231,16 +214,16 @@ TEST_F(GroupBoxDrawTest, ABoxSmallerThanItsCornersOverlapsThemAndDrawsNoEdge)
 {
     OGUI::GraphicGroupBox box(0);
     // 12 x 12 at (40, 40): every pair of corners overlaps by 4 pixels.
-    frame(box, 40, 40, 12, 12);
-    EXPECT_TRUE(closeTo(pixel(41, 41), kPlainArt.topLeft, 4));
-    EXPECT_TRUE(closeTo(pixel(46, 41), kPlainArt.topRight, 4)) << "drawn after the top-left";
-    EXPECT_TRUE(closeTo(pixel(50, 50), kPlainArt.bottomRight, 4));
-    EXPECT_TRUE(closeTo(pixel(46, 46), kPlainArt.bottomLeft, 4)) << "the last corner drawn";
+    drawPlaced(box, 40, 40, 12, 12);
+    EXPECT_TRUE(nearColour(pixel(41, 41), kPlainArt.topLeft, 4));
+    EXPECT_TRUE(nearColour(pixel(46, 41), kPlainArt.topRight, 4)) << "drawn after the top-left";
+    EXPECT_TRUE(nearColour(pixel(50, 50), kPlainArt.bottomRight, 4));
+    EXPECT_TRUE(nearColour(pixel(46, 46), kPlainArt.bottomLeft, 4)) << "the last corner drawn";
     const Box painted = paintedBox();
     EXPECT_EQ(painted.left, 40);
     EXPECT_EQ(painted.top, 40);
-    EXPECT_EQ(painted.right, 51);
-    EXPECT_EQ(painted.bottom, 51);
+    EXPECT_EQ(painted.right, 52);
+    EXPECT_EQ(painted.bottom, 52);
 }
 
 TEST_F(GroupBoxDrawTest, AHalfTransparentParentFadesFrameMiddleAndChildren)
@@ -255,20 +238,20 @@ TEST_F(GroupBoxDrawTest, AHalfTransparentParentFadesFrameMiddleAndChildren)
     parent.addChild(&box);
     box.setMargin(40, 40);
     box.setSize(100, 80);
-    frame(parent, 0, 0, kSize, kSize);
+    drawPlaced(parent, 0, 0, kSize, kSize);
 
-    EXPECT_TRUE(closeTo(pixel(41, 41), Rgba8{128, 0, 0, 255}, 4)) << pixel(41, 41);
-    EXPECT_TRUE(closeTo(pixel(100, 100), Rgba8{70, 72, 93, 255}, 4)) << pixel(100, 100);
+    EXPECT_TRUE(nearColour(pixel(41, 41), Rgba{128, 0, 0, 255}, 4));
+    EXPECT_TRUE(nearColour(pixel(100, 100), Rgba{70, 72, 93, 255}, 4));
     // The inner outline runs along y = 71, over the middle: half white on the faded middle.
-    const Rgba8 outline = pixel(80, 71);
-    EXPECT_TRUE(closeTo(outline, Rgba8{163, 164, 174, 255}, 6)) << outline;
+    const Rgba outline = pixel(80, 71);
+    EXPECT_TRUE(nearColour(outline, Rgba{163, 164, 174, 255}, 6));
 }
 
 TEST_F(GroupBoxDrawTest, WithoutItsArtTheFrameIsLeftOutAndTheMiddleStillDrawn)
 {
     writeText(folder + "imagemaps.xml", "<imagemaps/>");
     OGUI::GraphicGroupBox box(0);
-    frame(box, 40, 40, 100, 80);
-    EXPECT_TRUE(closeTo(pixel(41, 41), kBlack, 2)) << pixel(41, 41);
-    EXPECT_TRUE(closeTo(pixel(90, 80), kFlatMiddle, 4)) << pixel(90, 80);
+    drawPlaced(box, 40, 40, 100, 80);
+    EXPECT_TRUE(nearColour(pixel(41, 41), kBlack, 2));
+    EXPECT_TRUE(nearColour(pixel(90, 80), kFlatMiddle, 4));
 }

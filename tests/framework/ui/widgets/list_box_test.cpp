@@ -6,12 +6,11 @@
 #include "framework/gfx/image_maps.h"
 #include "framework/ui/widgets/graphic_button.h"
 #include "platform/ktext_engine.h"
-#include "tests/framework/gfx/render_fixture.h"
 #include "tests/framework/ui/widgets/widget_fixture.h"
+#include "tests/framework/ui/widgets/widget_render_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,8 +28,7 @@ const char* const kScrollArt = R"(<imagemaps>
 
 void useScrollArt()
 {
-    const char* home = std::getenv("HOME");
-    const std::string folder = std::string(home ? home : "/tmp") + "/";
+    const std::string folder = testFolder();
     writeText(folder + "imagemaps.xml", kScrollArt);
     ImageMaps::setSource(folder + "imagemaps.xml", folder);
 }
@@ -309,26 +307,18 @@ KGraphic* newEnginePicture()
 }
 
 // A list on a white background at (20, 20), 150 wide and four rows high.
-class ListBoxDrawTest : public RenderTest {
+class ListBoxDrawTest : public WidgetRenderTest {
 protected:
     void SetUp() override
     {
-        RenderTest::SetUp();
+        WidgetRenderTest::SetUp();
         KTextEngine::setPictureFactory(&newEnginePicture);
-        host.width = host.height = kSize;
-        OGUI::Window::setHost(&host);
-        FrameTimer::instance()->setDelta(0.016);
-        root.setParentSize(kSize, kSize);
-        root.setRelativeSize(1, 1);
         useScrollArt();
     }
     void TearDown() override
     {
-        OGUI::Window::setHost(nullptr);
-        // The glyph pages go before the renderer does.
-        Fonts::destroy();
         KTextEngine::setPictureFactory(nullptr);
-        RenderTest::TearDown();
+        WidgetRenderTest::TearDown();
     }
 
     // The darkest and brightest pixels of a screen band.
@@ -337,20 +327,16 @@ protected:
     };
     Extremes extremes(int x1, int y1, int x2, int y2)
     {
-        const std::vector<Rgba8> screen = readScreen();
+        const Picture screen = readScreen();
         Extremes e;
         for (int y = y1; y < y2; ++y)
             for (int x = x1; x < x2; ++x) {
-                const Rgba8 p = screen[static_cast<size_t>(y) * kSize + x];
-                const int sum = p[0] + p[1] + p[2];
+                const int sum = screen.at(x, y).brightness();
                 e.darkest = std::min(e.darkest, sum);
                 e.brightest = std::max(e.brightest, sum);
             }
         return e;
     }
-
-    TestHost host;
-    OGUI::Window root;
 };
 
 } // namespace
@@ -369,9 +355,9 @@ TEST_F(ListBoxDrawTest, TheSelectedRowIsWhiteOnABlueBarAndTheOthersBlack)
     root.updateAll();
     root.draw();
 
-    const Rgba8 blue{51, 51, 255, 255};
-    EXPECT_TRUE(closeTo(pixel(140, 20 + h + h / 2), blue, 3)) << pixel(140, 20 + h + h / 2);
-    EXPECT_TRUE(closeTo(pixel(140, 20 + h / 2), kWhite, 3)) << "the background";
+    const Rgba blue{51, 51, 255, 255};
+    EXPECT_TRUE(nearColour(pixel(140, 20 + h + h / 2), blue, 3));
+    EXPECT_TRUE(nearColour(pixel(140, 20 + h / 2), kWhite, 3)) << "the background";
     // Text on the bar: some pixels white. Text elsewhere: some pixels near black.
     const Extremes selected = extremes(20, 20 + h, 100, 20 + 2 * h);
     EXPECT_GT(selected.brightest, 3 * 240);
@@ -395,6 +381,5 @@ TEST_F(ListBoxDrawTest, APartlyVisibleRowIsNotDrawn)
     root.updateAll();
     list.setScrollY(0);
     root.draw();
-    EXPECT_TRUE(closeTo(pixel(100, 20 + 2 * h + 2), kWhite, 3))
-        << "no bar for the selected row below the view " << pixel(100, 20 + 2 * h + 2);
+    EXPECT_TRUE(nearColour(pixel(100, 20 + 2 * h + 2), kWhite, 3)) << "no bar for the selected row below the view";
 }

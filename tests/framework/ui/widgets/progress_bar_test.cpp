@@ -97,11 +97,11 @@ protected:
     void SetUp() override
     {
         WidgetRenderTest::SetUp();
-        TestPicture art(40, 10, kBlack);
-        art.fillRect(0, 0, 6, 10, kRed);
-        art.fillRect(8, 0, 12, 10, kGreen);
-        art.fillRect(14, 0, 20, 10, kBlue);
-        art.fillRect(22, 0, 30, 10, grey);
+        Picture art(40, 10, kBlack);
+        art.fill(0, 0, 6, 10, kRed);
+        art.fill(8, 0, 12, 10, kGreen);
+        art.fill(14, 0, 20, 10, kBlue);
+        art.fill(22, 0, 30, 10, grey);
         writePicture(folder + "bar.png", art);
         useArt(R"(<imagemap name="bar" filename="bar" width="40" height="10" alwaysneeded="true">
             <cell x1="0" y1="0" x2="6" y2="10" name="fill_left"/>
@@ -118,9 +118,9 @@ protected:
         frame();
     }
 
-    Rgba8 at(int x) { return pixel(x, kRow); }
+    Rgba at(int x) { return pixel(x, kRow); }
 
-    const Rgba8 grey{128, 128, 128, 255};
+    const Rgba grey{128, 128, 128, 255};
 };
 
 } // namespace
@@ -132,15 +132,15 @@ TEST_F(GraphicProgressBarTest, TheFillCoversTheShownFractionOverTheBackBar)
     drawBar(bar, 0.5);
     struct Case {
         int x;
-        Rgba8 colour;
+        Rgba colour;
     };
     const Case cases[] = {
         {20, kRed}, {25, kRed}, {26, kGreen}, {63, kGreen}, {64, kBlue}, {69, kBlue},
         {70, grey}, {119, grey}, {120, kBlack}, {19, kBlack},
     };
     for (const Case& c : cases)
-        EXPECT_TRUE(closeTo(at(c.x), c.colour)) << "x " << c.x << ": " << at(c.x);
-    EXPECT_TRUE(closeTo(pixel(60, kTop + 10), kBlack)) << "nothing below the cells";
+        EXPECT_TRUE(nearColour(at(c.x), c.colour, kLossyTolerance)) << "x " << c.x;
+    EXPECT_TRUE(nearColour(pixel(60, kTop + 10), kBlack, kLossyTolerance)) << "nothing below the cells";
 }
 
 TEST_F(GraphicProgressBarTest, EmptyBackNamesDrawOnlyTheFilledPart)
@@ -148,8 +148,8 @@ TEST_F(GraphicProgressBarTest, EmptyBackNamesDrawOnlyTheFilledPart)
     OGUI::GraphicProgressBar bar;
     bar.setImages("fill_left", "fill_middle", "fill_right", "", "", "");
     drawBar(bar, 0.5);
-    EXPECT_TRUE(closeTo(at(40), kGreen)) << at(40);
-    EXPECT_TRUE(closeTo(at(80), kBlack)) << at(80);
+    EXPECT_TRUE(nearColour(at(40), kGreen, kLossyTolerance));
+    EXPECT_TRUE(nearColour(at(80), kBlack, kLossyTolerance));
 }
 
 TEST_F(GraphicProgressBarTest, AnEmptyBackNameKeepsTheBackCellItHad)
@@ -158,7 +158,7 @@ TEST_F(GraphicProgressBarTest, AnEmptyBackNameKeepsTheBackCellItHad)
     bar.setImages("fill_left", "fill_middle", "fill_right", "back", "back", "back");
     bar.setImages("fill_left", "fill_middle", "fill_right", "", "", "");
     drawBar(bar, 0.5);
-    EXPECT_TRUE(closeTo(at(80), grey)) << at(80);
+    EXPECT_TRUE(nearColour(at(80), grey, kLossyTolerance));
 }
 
 TEST_F(GraphicProgressBarTest, AFillNarrowerThanItsEndsShowsBothEndsMeetingAndNoMiddle)
@@ -178,13 +178,13 @@ TEST_F(GraphicProgressBarTest, AFillNarrowerThanItsEndsShowsBothEndsMeetingAndNo
         OGUI::GraphicProgressBar bar;
         bar.setImages("fill_left", "fill_middle", "fill_right", "", "", "");
         drawBar(bar, c.shown);
-        EXPECT_TRUE(closeTo(at(20), kRed)) << at(20);
-        EXPECT_TRUE(closeTo(at(c.redEnd - 1), kRed)) << at(c.redEnd - 1);
-        EXPECT_TRUE(closeTo(at(c.redEnd), kBlue)) << at(c.redEnd);
-        EXPECT_TRUE(closeTo(at(c.blueEnd - 1), kBlue)) << at(c.blueEnd - 1);
-        EXPECT_TRUE(closeTo(at(c.blueEnd), kBlack)) << at(c.blueEnd);
+        EXPECT_TRUE(nearColour(at(20), kRed, kLossyTolerance));
+        EXPECT_TRUE(nearColour(at(c.redEnd - 1), kRed, kLossyTolerance));
+        EXPECT_TRUE(nearColour(at(c.redEnd), kBlue, kLossyTolerance));
+        EXPECT_TRUE(nearColour(at(c.blueEnd - 1), kBlue, kLossyTolerance));
+        EXPECT_TRUE(nearColour(at(c.blueEnd), kBlack, kLossyTolerance));
         for (int x = 20; x < 40; ++x)
-            EXPECT_FALSE(closeTo(at(x), kGreen)) << "no middle at " << x;
+            EXPECT_FALSE(nearColour(at(x), kGreen, kLossyTolerance)) << "no middle at " << x;
         root.removeChild(&bar);
     }
 }
@@ -202,8 +202,8 @@ TEST_F(GraphicProgressBarTest, ABarMissingACellIsNotDrawnAndTheOtherBarIs)
     OGUI::GraphicProgressBar bar;
     bar.setImages("fill_left", "no_such_cell", "fill_right", "back", "back", "back");
     drawBar(bar, 0.5);
-    EXPECT_TRUE(closeTo(at(22), grey)) << at(22);
-    EXPECT_TRUE(closeTo(at(110), grey)) << at(110);
+    EXPECT_TRUE(nearColour(at(22), grey, kLossyTolerance));
+    EXPECT_TRUE(nearColour(at(110), grey, kLossyTolerance));
 }
 
 TEST_F(GraphicProgressBarTest, TheBarIsDrawnAtTheWindowsAlpha)
@@ -212,6 +212,6 @@ TEST_F(GraphicProgressBarTest, TheBarIsDrawnAtTheWindowsAlpha)
     bar.setImages("fill_left", "fill_middle", "fill_right", "", "", "");
     bar.setAlpha(0.5);
     drawBar(bar, 0.5);
-    EXPECT_NEAR(at(22)[0], 128, 4);
-    EXPECT_NEAR(at(40)[1], 128, 4);
+    EXPECT_NEAR(at(22).r, 128, 4);
+    EXPECT_NEAR(at(40).g, 128, 4);
 }

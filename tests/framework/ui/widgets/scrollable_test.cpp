@@ -3,13 +3,12 @@
 #include "framework/ui/event.h"
 #include "framework/gfx/image_maps.h"
 #include "framework/ui/widgets/graphic_button.h"
-#include "tests/framework/gfx/render_fixture.h"
 #include "tests/framework/ui/widgets/widget_fixture.h"
+#include "tests/framework/ui/widgets/widget_render_fixture.h"
 #include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -26,8 +25,7 @@ const char* const kScrollArt = R"(<imagemaps>
 
 void useArtList(const std::string& xml)
 {
-    const char* home = std::getenv("HOME");
-    const std::string folder = std::string(home ? home : "/tmp") + "/";
+    const std::string folder = testFolder();
     writeText(folder + "imagemaps.xml", xml);
     ImageMaps::setSource(folder + "imagemaps.xml", folder);
 }
@@ -313,26 +311,13 @@ TEST_F(ScrollableTest, AWindowShorterThanItsButtonsHasAnEmptyTrack)
 
 namespace {
 
-class ScrollableDrawTest : public RenderTest {
+class ScrollableDrawTest : public WidgetRenderTest {
 protected:
     void SetUp() override
     {
-        RenderTest::SetUp();
-        host.width = host.height = kSize;
-        OGUI::Window::setHost(&host);
-        FrameTimer::instance()->setDelta(0.016);
-        root.setParentSize(kSize, kSize);
-        root.setRelativeSize(1, 1);
+        WidgetRenderTest::SetUp();
         useArtList(kScrollArt);
     }
-    void TearDown() override
-    {
-        OGUI::Window::setHost(nullptr);
-        RenderTest::TearDown();
-    }
-
-    TestHost host;
-    OGUI::Window root;
 };
 
 } // namespace
@@ -348,10 +333,10 @@ TEST_F(ScrollableDrawTest, BackgroundTrackAndBevelledThumb)
     root.updateAll();
     root.draw();
     // The bar spans x 104..119; the track 40..100 on the screen; the thumb 40..55.
-    EXPECT_TRUE(closeTo(pixel(50, 50), kBlue, 2)) << pixel(50, 50);
-    EXPECT_TRUE(closeTo(pixel(111, 80), Rgba8{204, 204, 204, 255}, 3)) << "track " << pixel(111, 80);
-    EXPECT_TRUE(closeTo(pixel(111, 47), Rgba8{191, 191, 191, 255}, 3)) << "thumb " << pixel(111, 47);
-    EXPECT_TRUE(closeTo(pixel(105, 47), Rgba8{230, 230, 230, 255}, 3)) << "light edge " << pixel(105, 47);
-    EXPECT_TRUE(closeTo(pixel(118, 47), Rgba8{51, 51, 51, 255}, 3)) << "dark edge " << pixel(118, 47);
-    EXPECT_TRUE(closeTo(pixel(20 + 100, 50), kBlack, 2));
+    EXPECT_TRUE(nearColour(pixel(50, 50), kBlue, 2));
+    EXPECT_TRUE(nearColour(pixel(111, 80), Rgba{204, 204, 204, 255}, 3)) << "track";
+    EXPECT_TRUE(nearColour(pixel(111, 47), Rgba{191, 191, 191, 255}, 3)) << "thumb";
+    EXPECT_TRUE(nearColour(pixel(105, 47), Rgba{230, 230, 230, 255}, 3)) << "light edge";
+    EXPECT_TRUE(nearColour(pixel(118, 47), Rgba{51, 51, 51, 255}, 3)) << "dark edge";
+    EXPECT_TRUE(nearColour(pixel(20 + 100, 50), kBlack, 2));
 }

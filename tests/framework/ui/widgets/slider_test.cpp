@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -32,8 +31,7 @@ std::string sliderMap(bool alwaysNeeded)
 
 void useHeadlessArt(const std::string& maps)
 {
-    const char* home = std::getenv("HOME");
-    const std::string folder = std::string(home ? home : "/tmp") + "/";
+    const std::string folder = testFolder();
     writeText(folder + "imagemaps.xml", "<imagemaps>" + maps + "</imagemaps>");
     ImageMaps::destroy();
     ImageMaps::setSource(folder + "imagemaps.xml", folder);
@@ -261,11 +259,11 @@ protected:
     void SetUp() override
     {
         WidgetRenderTest::SetUp();
-        TestPicture art(64, 20, kBlack);
-        art.fillRect(0, 0, 10, 16, kRed);
-        art.fillRect(12, 0, 20, 16, kGreen);
-        art.fillRect(22, 0, 32, 16, kBlue);
-        art.fillRect(34, 0, 64, 20, kWhite);
+        Picture art(64, 20, kBlack);
+        art.fill(0, 0, 10, 16, kRed);
+        art.fill(12, 0, 20, 16, kGreen);
+        art.fill(22, 0, 32, 16, kBlue);
+        art.fill(34, 0, 64, 20, kWhite);
         writePicture(folder + "slider.png", art);
         useArt(sliderMap(true));
     }
@@ -286,15 +284,15 @@ TEST_F(SliderDrawTest, TheTrackIsTwoCapsWithTheMiddleRepeatedBetweenThem)
     drawSlider(slider);
     // The track's top: 20 + 40 / 2 - 16 / 2 = 32.
     const int y = 33;   // above the knob, which starts at 36
-    EXPECT_TRUE(closeTo(pixel(20, y), kRed)) << pixel(20, y);
-    EXPECT_TRUE(closeTo(pixel(29, y), kRed)) << pixel(29, y);
-    EXPECT_TRUE(closeTo(pixel(60, y), kGreen)) << pixel(60, y);
-    EXPECT_TRUE(closeTo(pixel(109, y), kGreen)) << "the last copy is cut at the right cap " << pixel(109, y);
-    EXPECT_TRUE(closeTo(pixel(110, y), kBlue)) << pixel(110, y);
-    EXPECT_TRUE(closeTo(pixel(119, y), kBlue)) << pixel(119, y);
-    EXPECT_TRUE(closeTo(pixel(120, y), kBlack)) << pixel(120, y);
-    EXPECT_TRUE(closeTo(pixel(60, 31), kBlack)) << "nothing above the track " << pixel(60, 31);
-    EXPECT_TRUE(closeTo(pixel(40, 45), kWhite)) << "the knob " << pixel(40, 45);
+    EXPECT_TRUE(nearColour(pixel(20, y), kRed, kLossyTolerance));
+    EXPECT_TRUE(nearColour(pixel(29, y), kRed, kLossyTolerance));
+    EXPECT_TRUE(nearColour(pixel(60, y), kGreen, kLossyTolerance));
+    EXPECT_TRUE(nearColour(pixel(109, y), kGreen, kLossyTolerance)) << "the last copy is cut at the right cap";
+    EXPECT_TRUE(nearColour(pixel(110, y), kBlue, kLossyTolerance));
+    EXPECT_TRUE(nearColour(pixel(119, y), kBlue, kLossyTolerance));
+    EXPECT_TRUE(nearColour(pixel(120, y), kBlack, kLossyTolerance));
+    EXPECT_TRUE(nearColour(pixel(60, 31), kBlack, kLossyTolerance)) << "nothing above the track";
+    EXPECT_TRUE(nearColour(pixel(40, 45), kWhite, kLossyTolerance)) << "the knob";
 }
 
 TEST_F(SliderDrawTest, ADisabledSliderDrawsItsTrackAtHalfAlpha)
@@ -303,7 +301,7 @@ TEST_F(SliderDrawTest, ADisabledSliderDrawsItsTrackAtHalfAlpha)
     slider.setValue(0);
     slider.disable();
     drawSlider(slider);
-    EXPECT_NEAR(pixel(22, 33)[0], 128, 4);
-    EXPECT_NEAR(pixel(60, 33)[1], 128, 4);
-    EXPECT_NEAR(pixel(40, 45)[0], 191, 4) << "the knob in its disabled colour";
+    EXPECT_NEAR(pixel(22, 33).r, 128, 4);
+    EXPECT_NEAR(pixel(60, 33).g, 128, 4);
+    EXPECT_NEAR(pixel(40, 45).r, 191, 4) << "the knob in its disabled colour";
 }

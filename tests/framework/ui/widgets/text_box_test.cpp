@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -53,8 +52,7 @@ protected:
     void SetUp() override
     {
         WidgetTest::SetUp();
-        const char* home = std::getenv("HOME");
-        const std::string folder = std::string(home ? home : "/tmp") + "/";
+        const std::string folder = testFolder();
         writeText(folder + "imagemaps.xml", "<imagemaps>" + scrollMap(false) + "</imagemaps>");
         ImageMaps::setSource(folder + "imagemaps.xml", folder);
     }
@@ -239,7 +237,7 @@ protected:
     {
         WidgetRenderTest::SetUp();
         KTextEngine::setPictureFactory(&newEnginePicture);
-        writePicture(folder + "scroll.png", TestPicture(64, 20, kBlue));
+        writePicture(folder + "scroll.png", Picture(64, 20, kBlue));
         useArt(scrollMap(true));
     }
     void TearDown() override
@@ -259,13 +257,11 @@ protected:
     // Whether any pixel of the band is dark, as text is.
     bool darkIn(int x1, int y1, int x2, int y2)
     {
-        const std::vector<Rgba8> screen = readScreen();
+        const Picture screen = readScreen();
         for (int y = std::max(0, y1); y < std::min(kSize, y2); ++y)
-            for (int x = std::max(0, x1); x < std::min(kSize, x2); ++x) {
-                const Rgba8 p = screen[static_cast<size_t>(y) * kSize + x];
-                if (p[0] + p[1] + p[2] < 3 * 100)
+            for (int x = std::max(0, x1); x < std::min(kSize, x2); ++x)
+                if (screen.at(x, y).brightness() < 3 * 100)
                     return true;
-            }
         return false;
     }
 };

@@ -34,20 +34,20 @@ protected:
     void SetUp() override
     {
         WidgetRenderTest::SetUp();
-        TestPicture art(32, 16, kBlack);
-        art.fillRect(0, 0, 4, 8, kRed);
-        art.fillRect(4, 0, 10, 8, kGreen);
-        art.fillRect(10, 0, 14, 8, kBlue);
-        art.fillRect(0, 8, 14, 16, kWhite);
-        art.fillRect(14, 0, 18, 8, {255, 255, 0, 255});
+        Picture art(32, 16, kBlack);
+        art.fill(0, 0, 4, 8, kRed);
+        art.fill(4, 0, 10, 8, kGreen);
+        art.fill(10, 0, 14, 8, kBlue);
+        art.fill(0, 8, 14, 16, kWhite);
+        art.fill(14, 0, 18, 8, kYellow);
         writePicture(folder + "buttons.png", art);
     }
 
-    Rgba8 brightest()
+    Rgba brightest()
     {
-        Rgba8 best = kBlack;
-        for (const Rgba8& p : readScreen())
-            if (p[0] + p[1] + p[2] > best[0] + best[1] + best[2])
+        Rgba best = kBlack;
+        for (const Rgba& p : readScreen().pixels)
+            if (p.brightness() > best.brightness())
                 best = p;
         return best;
     }
@@ -96,17 +96,17 @@ TEST_F(TextButtonDrawTest, ThePictureIsTheCapsWithTheMiddleTiledAndClippedBetwee
     // 39 wide at x 10: the sixth middle tile starts at 44 and would reach 49.
     place(button, 10, 10, 39, 0);
     frame();
-    EXPECT_TRUE(closeTo(pixel(10, 10), kRed, 3));
-    EXPECT_TRUE(closeTo(pixel(13, 17), kRed, 3));
-    EXPECT_TRUE(closeTo(pixel(14, 10), kGreen, 3));
-    EXPECT_TRUE(closeTo(pixel(44, 12), kGreen, 3));
-    EXPECT_TRUE(closeTo(pixel(45, 12), kBlue, 3));
-    EXPECT_TRUE(closeTo(pixel(48, 12), kBlue, 3));
+    EXPECT_TRUE(nearColour(pixel(10, 10), kRed, 3));
+    EXPECT_TRUE(nearColour(pixel(13, 17), kRed, 3));
+    EXPECT_TRUE(nearColour(pixel(14, 10), kGreen, 3));
+    EXPECT_TRUE(nearColour(pixel(44, 12), kGreen, 3));
+    EXPECT_TRUE(nearColour(pixel(45, 12), kBlue, 3));
+    EXPECT_TRUE(nearColour(pixel(48, 12), kBlue, 3));
     const Box box = paintedBox();
     EXPECT_EQ(box.left, 10);
     EXPECT_EQ(box.top, 10);
-    EXPECT_EQ(box.right, 48) << "the middle is clipped where the right cap begins";
-    EXPECT_EQ(box.bottom, 17) << "the cells' own height from the top";
+    EXPECT_EQ(box.right, 49) << "the middle is clipped where the right cap begins";
+    EXPECT_EQ(box.bottom, 18) << "the cells' own height from the top";
 }
 
 TEST_F(TextButtonDrawTest, EachStateDrawsItsCellsInItsTint)
@@ -114,7 +114,7 @@ TEST_F(TextButtonDrawTest, EachStateDrawsItsCellsInItsTint)
     useArt(kButtonArt);
     struct Case {
         int style, state;
-        Rgba8 left;   // the left cap's pixel
+        Rgba left;   // the left cap's pixel
     } cases[] = {
         {0, 0, kRed},
         {0, 1, {204, 0, 0, 255}},
@@ -131,7 +131,7 @@ TEST_F(TextButtonDrawTest, EachStateDrawsItsCellsInItsTint)
         place(button, 10, 10, 60, 0);
         button.setState(c.state);
         frame();
-        EXPECT_TRUE(closeTo(pixel(11, 11), c.left, 3)) << pixel(11, 11);
+        EXPECT_TRUE(nearColour(pixel(11, 11), c.left, 3));
         root.removeChild(&button);
     }
 }
@@ -162,18 +162,18 @@ TEST_F(TextButtonDrawTest, APressedNormalCaptionDimsInPlaceAndADisabledOneFadesT
     frame();
     const Box up = paintedBox();
     ASSERT_FALSE(up.empty());
-    EXPECT_TRUE(closeTo(brightest(), kWhite, 3)) << brightest();
+    EXPECT_TRUE(nearColour(brightest(), kWhite, 3));
     // Centred, then 5 left of centre.
-    EXPECT_NEAR((up.left + up.right + 1) / 2, 20 + 100 - 5, 2);
+    EXPECT_NEAR((up.left + up.right) / 2, 20 + 100 - 5, 2);
 
     button.setState(1);
     frame();
     const Box down = paintedBox();
     EXPECT_EQ(down.left, up.left);
     EXPECT_EQ(down.top, up.top);
-    EXPECT_TRUE(closeTo(brightest(), {204, 204, 204, 255}, 3)) << brightest();
+    EXPECT_TRUE(nearColour(brightest(), {204, 204, 204, 255}, 3));
 
     button.setState(3);
     frame();
-    EXPECT_TRUE(closeTo(brightest(), {128, 128, 128, 255}, 3)) << brightest();
+    EXPECT_TRUE(nearColour(brightest(), {128, 128, 128, 255}, 3));
 }

@@ -70,6 +70,21 @@ TEST_F(ToggleButtonGroupTest, TheFirstMemberIsSelectedAndShownPressedAfterAnUpda
         EXPECT_EQ(group.getButton(i), nullptr) << i;
 }
 
+TEST_F(ToggleButtonGroupTest, TheFirstMemberShowsPressedOnlyFromTheFirstUpdate)
+{
+    OGUI::ToggleButtonGroup fresh;
+    auto* first = new OGUI::Button;
+    fresh.addButton(first);
+    EXPECT_EQ(fresh.getSelectedIndex(), 0);
+    EXPECT_EQ(first->getState(), 0);
+    auto* second = new OGUI::Button;
+    fresh.addButton(second);
+    EXPECT_EQ(fresh.getSelectedIndex(), 0) << "a later member leaves the selection";
+    place(fresh, 100, 300, 300, 50);
+    EXPECT_EQ(first->getState(), 1);
+    EXPECT_EQ(second->getState(), 0);
+}
+
 TEST_F(ToggleButtonGroupTest, AClickSelectsTheMemberAndReleasesTheOthers)
 {
     clickMember(2);
@@ -104,15 +119,34 @@ TEST_F(ToggleButtonGroupTest, TheGroupTakesOverEachMembersReports)
     EXPECT_TRUE(listener.reports.empty());
     EXPECT_EQ(group.getSelectedIndex(), 3);
 
-    // A window that is not a member, wired to the group by hand, cannot take the
-    // selection away.
+    // A window that is not a member, wired to the group by hand, clears the
+    // selection and releases every member, for good: updates press nothing again.
     OGUI::Button stranger;
     stranger.setListener(&group);
     place(stranger, 500, 500, 40, 40);
     click(520, 520);
+    EXPECT_EQ(group.getSelectedIndex(), -1);
+    EXPECT_EQ(group.getSelectedButton(), nullptr);
     step();
-    EXPECT_EQ(group.getSelectedIndex(), 3);
+    EXPECT_EQ(states(), (States{0, 0, 0, 0}));
     stranger.setListener(nullptr);
+
+    // A member's click selects again.
+    clickMember(1);
+    step();
+    EXPECT_EQ(group.getSelectedIndex(), 1);
+    EXPECT_EQ(states(), (States{0, 1, 0, 0}));
+}
+
+TEST_F(ToggleButtonGroupTest, AReportFromNoMemberReleasesEveryMemberWhateverItsState)
+{
+    for (int i = 0; i < 3; ++i)
+        members[static_cast<size_t>(i)]->setState(i + 1);
+    group.buttonClicked(nullptr);
+    EXPECT_EQ(group.getSelectedIndex(), -1);
+    EXPECT_EQ(states(), (States{0, 0, 0}));
+    group.buttonClicked(&group);
+    EXPECT_EQ(group.getSelectedIndex(), -1);
 }
 
 TEST_F(ToggleButtonGroupTest, SetSelectedIndexMovesTheSelectionAndRefusesWhatIsNoMember)
@@ -120,13 +154,11 @@ TEST_F(ToggleButtonGroupTest, SetSelectedIndexMovesTheSelectionAndRefusesWhatIsN
     struct Case {
         int index;
         int selected;  // afterwards
-        States shown;  // after the next update
         bool refused;
     };
     const Case cases[] = {
-        {1, 1, {0, 1, 0}, false}, {2, 2, {0, 0, 1}, false}, {3, 2, {0, 0, 1}, true},
-        {-2, 2, {0, 0, 1}, true}, {INT_MAX, 2, {0, 0, 1}, true}, {INT_MIN, 2, {0, 0, 1}, true},
-        {0, 0, {1, 0, 0}, false}, {-1, -1, {0, 0, 0}, false}, {2, 2, {0, 0, 1}, false},
+        {1, 1, false},     {2, 2, false}, {3, 2, true},    {-2, 2, true}, {INT_MAX, 2, true},
+        {INT_MIN, 2, true}, {0, 0, false}, {-1, -1, false}, {2, 2, false},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -134,19 +166,34 @@ TEST_F(ToggleButtonGroupTest, SetSelectedIndexMovesTheSelectionAndRefusesWhatIsN
         EXPECT_EQ(group.getSelectedIndex(), c.selected) << c.index;
         EXPECT_EQ(log.contains("ToggleButtonGroup: no member"), c.refused) << c.index;
         step();
-        EXPECT_EQ(states(), c.shown) << c.index;
+        if (c.selected >= 0) {
+            EXPECT_EQ(group.getSelectedButton()->getState(), 1) << c.index;
+        }
     }
 }
 
-TEST_F(ToggleButtonGroupTest, SetSelectedIndexAfterAClickShowsOnlyTheNewSelectionPressed)
+TEST_F(ToggleButtonGroupTest, SetSelectedIndexLeavesTheClickedMemberPressedUntilTheNextClick)
 {
     clickMember(0);
     step();
     group.setSelectedIndex(1);
-    EXPECT_EQ(members[0]->getState(), 0);
-    EXPECT_EQ(members[1]->getState(), 0); // from the next update
+    EXPECT_EQ(group.getSelectedIndex(), 1);
+    EXPECT_EQ(states(), (States{1, 0, 0})) << "only the index changes at once";
     step();
-    EXPECT_EQ(states(), (States{0, 1, 0}));
+    EXPECT_EQ(states(), (States{1, 1, 0})) << "the new selection from the next update";
+    step(3);
+    EXPECT_EQ(states(), (States{1, 1, 0}));
+
+    // Nothing selected: no member is pressed by the updates, none is let go either.
+    group.setSelectedIndex(-1);
+    step();
+    EXPECT_EQ(group.getSelectedButton(), nullptr);
+    EXPECT_EQ(states(), (States{1, 1, 0}));
+
+    clickMember(2);
+    step();
+    EXPECT_EQ(group.getSelectedIndex(), 2);
+    EXPECT_EQ(states(), (States{0, 0, 1}));
 }
 
 TEST_F(ToggleButtonGroupTest, ClearDeletesTheMembersAndLeavesNothingSelected)

@@ -1,36 +1,32 @@
 #pragma once
-// Widgets drawn on the headless OpenGL window: a root over its 256 x 256 screen, a
-// small art list with pictures in the test's own folder, and one frame drawn the way
-// the application draws it.
-#include "framework/gfx/fonts.h"
+// Widgets drawn on the headless OpenGL window, the base of every widget draw test: a
+// root over its 256 x 256 screen, a small art list with pictures in the test's own
+// folder, and one frame drawn the way the application draws it.
 #include "framework/core/frame_timer.h"
 #include "framework/gfx/image_maps.h"
-#include "framework/data/paths.h"
-#include "platform/ktext_engine.h"
 #include "tests/framework/gfx/render_fixture.h"
 #include "tests/framework/ui/widgets/widget_fixture.h"
+#include "tests/support/test_folder.h"
 
 #include <string>
 
-class WidgetRenderTest : public RenderTest {
+class WidgetRenderTest : public DrawTest {
 protected:
+    static constexpr double kStep = 0.016;
+
     void SetUp() override
     {
-        RenderTest::SetUp();
+        DrawTest::SetUp();
         host.width = host.height = kSize;
         OGUI::Window::setHost(&host);
-        FrameTimer::instance()->setDelta(0.016);
+        FrameTimer::instance()->setDelta(kStep);
         coverScreen(root, kSize, kSize);
     }
 
     void TearDown() override
     {
-        // The glyph pages and pictures go before the renderer does.
-        Fonts::destroy();
         OGUI::Window::setHost(nullptr);
-        RenderTest::TearDown();
-        Paths::destroyInstance();
-        KTextEngine::shutdown();
+        DrawTest::TearDown();
     }
 
     // The registry reads this list, its maps always needed, with the pictures in the
@@ -42,6 +38,7 @@ protected:
         ImageMaps::setSource(folder + "imagemaps.xml", folder);
     }
 
+    // Adds w to the root at (x, y) with the given size and lays the tree out once.
     void place(OGUI::Window& w, int x, int y, int width, int height)
     {
         root.addChild(&w);
