@@ -1,5 +1,24 @@
 #pragma once
-// Temporary stand-in for the units that sizes are shown in.
+// Sizes shown in real units that climb with the levels from picometres to exaparsecs:
+// a length in metres becomes at most three significant digits, a blank and the unit's
+// name from the string table ("4.27 millimetres").
 #include "framework/core/singleton.h"
 
-class SizeUnits : public Singleton<SizeUnits> {};
+#include <array>
+#include <string>
+
+class SizeUnits : public Singleton<SizeUnits> {
+public:
+    static constexpr int unitCount = 18;
+
+    // The unit names are looked up now; later changes of the string table do not
+    // reach them.
+    SizeUnits();
+
+    // "0" without a unit below the smallest unit, and for a value that is not a
+    // finite number.
+    std::string format(double metres) const;
+
+private:
+    std::array<std::string, unitCount> names_;
+};
