@@ -1,5 +1,6 @@
 #include "content/tool/asset_writer.h"
 
+#include "content/tool/definitions_xml.h"
 #include "content/tool/image_files.h"
 #include "content/tool/imagemaps_xml.h"
 
@@ -42,8 +43,9 @@ std::vector<std::string> pictureFiles(const PictureDef& picture, ArtSet set)
     return {stem + ".png"};
 }
 
-ContentReport writeContent(const std::string& assetsFolder, const std::vector<PictureDef>& pictures)
+ContentReport writeContent(const std::string& assetsFolder, const Catalogue& content)
 {
+    const std::vector<PictureDef>& pictures = content.pictures;
     const std::filesystem::path graphics = std::filesystem::path(assetsFolder) / "graphics";
     ContentReport report;
     const auto update = [&](const std::string& name, const Bytes& bytes) {
@@ -65,8 +67,15 @@ ContentReport writeContent(const std::string& assetsFolder, const std::vector<Pi
                 update(names[i], files[i]);
         }
     }
-    const std::string xml = imageMapsXml(pictures);
-    update("imagemaps.xml", Bytes(xml.begin(), xml.end()));
+    const auto updateText = [&](const std::string& name, const std::string& text) {
+        update(name, Bytes(text.begin(), text.end()));
+    };
+    updateText("imagemaps.xml", imageMapsXml(pictures));
+    if (const std::optional<std::string> tiles = tileDefsXml(content.tiles, pictures))
+        updateText("tiledefs.xml", *tiles);
+    else
+        report.ok = false;
+    updateText("animationdefs.xml", animationDefsXml(content.animations));
     return report;
 }
 

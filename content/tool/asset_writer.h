@@ -1,7 +1,8 @@
-// Writes every picture of both art sets and "imagemaps.xml" into a data folder.
+// Writes every picture of both art sets, "imagemaps.xml", "tiledefs.xml" and
+// "animationdefs.xml" into a data folder.
 #pragma once
 
-#include "content/tool/picture.h"
+#include "content/tool/catalogue.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +24,6 @@ struct ContentReport {
 // Brings every file below <assetsFolder>/graphics/ up to date. Only files whose bytes
 // differ are written, so the build can run the tool every time: a deleted or damaged
 // picture comes back and the others keep their time stamps.
-ContentReport writeContent(const std::string& assetsFolder, const std::vector<PictureDef>& pictures);
+ContentReport writeContent(const std::string& assetsFolder, const Catalogue& content);
 
 } // namespace art

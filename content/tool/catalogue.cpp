@@ -4,7 +4,13 @@ namespace art {
 
 std::vector<PictureDef> pictureCatalogue()
 {
-    return {mouseArrow(), mouseHand(), mouseCaret(), particleSheet(), labBackdrop(), guiSheet()};
+    std::vector<PictureDef> pictures = {mouseArrow(),  mouseHand(),    mouseCaret(),  particleSheet(), labBackdrop(),
+                                        guiSheet(),    labFloorTile(), labWallTile(), labTileSheet()};
+    for (PictureDef& frame : labWaterFrames())
+        pictures.push_back(std::move(frame));
+    return pictures;
 }
+
+Catalogue contentCatalogue() { return {pictureCatalogue(), labTileDefinitions(), labAnimations()}; }
 
 } // namespace art

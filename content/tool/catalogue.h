@@ -1,7 +1,9 @@
-// Every picture the game ships, described as data. Adding art means adding a
-// function here and listing it in pictureCatalogue().
+// Every picture the game ships, described as data, with the tiles and animations
+// made of them. Adding art means adding a function here and listing it in
+// pictureCatalogue() (and contentCatalogue() for tiles and animations).
 #pragma once
 
+#include "content/tool/definitions.h"
 #include "content/tool/picture.h"
 
 #include <vector>
@@ -14,7 +16,10 @@ PictureDef mouseArrow();
 PictureDef mouseHand();
 PictureDef mouseCaret();
 
-// 32 x 32 particle sprites, white so the particle layer can tint them.
+// 32 x 32 particle sprites, white so the particle layer can tint them, at the cells
+// the world asks for: 0 sparkle, 1 fire, 2 victory burst, 3 puff (smoke, glows,
+// digestion, the goo's burst, the victory tally), 4 bubble (spare), 5 debris (damage,
+// bursts, soil trails), 6 droplet and 7 spark (spares).
 PictureDef particleSheet();
 
 // The laboratory's tiled wall, a JPEG with its mask.
@@ -24,6 +29,26 @@ PictureDef labBackdrop();
 // frames and the dialog frame's corner, in one sheet.
 PictureDef guiSheet();
 
+// The laboratory's tiles, 64 world units drawn from 128 pixels. A layer of nothing but
+// one tile is drawn as that tile's whole picture repeated, so the tiles that fill their
+// square have pictures of their own: the grid-paper floor, the middle of a pegboard
+// wall and the rippling water's four frames. The walls' and the spilt water's edges
+// and corners share one sheet.
+PictureDef labFloorTile();
+PictureDef labWallTile();
+PictureDef labTileSheet();
+std::vector<PictureDef> labWaterFrames();
+std::vector<TileDefinition> labTileDefinitions();
+std::vector<AnimationDefinition> labAnimations();
+
 std::vector<PictureDef> pictureCatalogue();
+
+struct Catalogue {
+    std::vector<PictureDef> pictures;
+    std::vector<TileDefinition> tiles;
+    std::vector<AnimationDefinition> animations;
+};
+
+Catalogue contentCatalogue();
 
 } // namespace art

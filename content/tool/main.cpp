@@ -1,12 +1,14 @@
 // glom_content <assets-folder> [--preview <folder>]
-// Draws the game's pictures into <assets-folder>/graphics/; the build runs it every
-// time so the data folder always holds every picture as the tool makes it. With
-// --preview it also writes enlarged previews of each picture, for looking at the art.
+// Draws the game's pictures, and the tile and animation lists made of them, into
+// <assets-folder>/graphics/; the build runs it every time so the data folder always
+// holds everything as the tool makes it. With --preview it also writes enlarged
+// previews of each picture and a small level laid out in tiles, for looking at the art.
 #include "content/tool/asset_writer.h"
 #include "content/tool/catalogue.h"
 #include "content/tool/contact_sheet.h"
 #include "content/tool/image_files.h"
 #include "content/tool/options.h"
+#include "content/tool/tile_scene.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -17,16 +19,20 @@ namespace {
 constexpr int exitFailed = 1;
 constexpr int exitUsage = 2;
 
-bool writePreviews(const std::string& folder, std::vector<art::PictureDef> pictures)
+bool writePreviews(const std::string& folder, const art::Catalogue& content)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
+    std::vector<art::PictureDef> pictures = content.pictures;
     pictures.push_back(art::eyeSample());
     bool ok = true;
-    for (const art::PictureDef& picture : pictures) {
-        const art::Bytes png = art::encodePng(art::contactSheet(picture).toImage());
-        ok = art::updateFile(folder + "/preview_" + picture.name + ".png", png) != art::FileUpdate::Failed && ok;
-    }
+    const auto write = [&](const std::string& name, const art::Canvas& canvas) {
+        const art::Bytes png = art::encodePng(canvas.toImage());
+        ok = art::updateFile(folder + "/preview_" + name + ".png", png) != art::FileUpdate::Failed && ok;
+    };
+    for (const art::PictureDef& picture : pictures)
+        write(picture.name, art::contactSheet(picture));
+    write("labscene", art::tileScene(content, art::labSceneLayout()));
     return ok;
 }
 
@@ -43,11 +49,11 @@ int main(int argc, char** argv)
     case art::ParseOutcome::Run: break;
     }
     const art::ToolOptions& options = parsed.options;
-    const std::vector<art::PictureDef> pictures = art::pictureCatalogue();
-    const art::ContentReport report = art::writeContent(options.assetsFolder, pictures);
+    const art::Catalogue content = art::contentCatalogue();
+    const art::ContentReport report = art::writeContent(options.assetsFolder, content);
     std::printf("glom_content: %zu files written, %zu already up to date in %s/graphics\n", report.written.size(),
                 report.unchanged.size(), options.assetsFolder.c_str());
-    if (!options.previewFolder.empty() && !writePreviews(options.previewFolder, pictures))
+    if (!options.previewFolder.empty() && !writePreviews(options.previewFolder, content))
         return exitFailed;
     return report.ok ? 0 : exitFailed;
 }

@@ -14,9 +14,10 @@ const char* usageText()
 {
     return "usage: glom_content <assets-folder> [--preview <folder>]\n"
            "       glom_content --help\n"
-           "Draws the game's pictures and \"imagemaps.xml\" into <assets-folder>/graphics/,\n"
-           "rewriting only the files whose contents differ.\n"
-           "  --preview <folder>  also write enlarged previews of every picture there\n"
+           "Draws the game's pictures, \"imagemaps.xml\", \"tiledefs.xml\" and \"animationdefs.xml\"\n"
+           "into <assets-folder>/graphics/, rewriting only the files whose contents differ.\n"
+           "  --preview <folder>  also write enlarged previews of every picture there, and a\n"
+           "                      small level laid out in tiles\n"
            "  -h, --help          show this text\n";
 }
 

@@ -16,15 +16,6 @@ Look shine() { return Look{hex(0xffffff, 0.85f)}.as(Finish::Flat).bare(); }
 
 CellDef cell(std::string name, std::vector<Item> items) { return {0, 0, 0, 0, std::move(name), std::move(items)}; }
 
-CellDef dot()
-{
-    return cell("particle_dot", {
-        {circle(mid, 13), newOnly(white).as(Finish::Glow).bare()},
-        {circle(mid, 6), newOnly(white).as(Finish::Glow).bare()},
-        {circle(mid, 7.5f), oldOnly(white)},
-    });
-}
-
 CellDef sparkle()
 {
     return cell("particle_sparkle", {
@@ -35,11 +26,30 @@ CellDef sparkle()
     });
 }
 
-CellDef ringCell()
+// A lick of flame, drawn additively and tinted red to yellow: a soft tongue round a hot core.
+CellDef fire()
 {
-    return cell("particle_ring", {
-        {ring(mid, 10.5f, 3.6f), newOnly(white).rimmed(softRim)},
-        {ring(mid, 10.5f, 3.6f), oldOnly(white)},
+    const Shape tongue = blob({{17.5f, 2}, {20.5f, 10.5f}, {24.5f, 8}, {25.5f, 17.5f}, {22.5f, 25.5f}, {16, 29},
+                               {9.5f, 25.5f}, {6.5f, 18}, {8, 10.5f}, {11.5f, 14}, {13.5f, 8.5f}});
+    const Shape core = blob({{16.5f, 11.5f}, {19.5f, 18}, {19.5f, 23.5f}, {16, 26}, {12.5f, 23.5f}, {12.5f, 18.5f}});
+    return cell("particle_fire", {
+        {circle({16, 19}, 14), newOnly(hex(0xffffff, 0.45f)).as(Finish::Glow).bare()},
+        {tongue, newOnly(hex(0xffffff, 0.75f)).as(Finish::Glow).bare()},
+        {core, newOnly(white).as(Finish::Glow).bare()},
+        {tongue, oldOnly(hex(0xffffff, 0.8f)).rimmed(hex(0x6b6b6b))},
+        {core, oldOnly(white).bare()},
+    });
+}
+
+// The victory's confetti: a plump star with a halo, tinted a random colour in flight.
+CellDef burstStar()
+{
+    const Shape body = star({16, 16.8f}, 12.5f, 6, 5, 1.6f);
+    return cell("particle_burst", {
+        {circle(mid, 15), newOnly(hex(0xffffff, 0.55f)).as(Finish::Glow).bare()},
+        {body, newOnly(white).as(Finish::Dome).rimmed(softRim)},
+        {ellipse({12.6f, 12.6f}, 2.4f, 1.3f, -40), shine()},
+        {body, oldOnly(white)},
     });
 }
 
@@ -73,12 +83,13 @@ CellDef droplet()
     });
 }
 
-CellDef crumb()
+// Chips knocked off in damage and bursts, and the soil trailing behind clay.
+CellDef debris()
 {
     const Shape chunk = polygon({{9, 13}, {15, 8.5f}, {22.5f, 10}, {24.5f, 17}, {20, 23.5f}, {12, 22.5f}, {8, 18}}, 1.2f);
     const Shape bit = polygon({{24, 23}, {27, 22.5f}, {27.5f, 25.5f}, {24.5f, 26.5f}}, 0.5f);
     const Rgba tone = hex(0xf3eee6);
-    return cell("particle_crumb", {
+    return cell("particle_debris", {
         {chunk, newOnly(tone).as(Finish::Dome).rimmed(softRim).shadowed()},
         {bit, newOnly(tone).as(Finish::Dome).rimmed(softRim).shadowed()},
         {chunk, oldOnly(tone)},
@@ -87,12 +98,15 @@ CellDef crumb()
     });
 }
 
+// The one puff serves smoke (tinted dark), glows, digestion, the goo's burst and the
+// victory tally (each tinted its own colour), so it is round and soft all over.
 CellDef puff()
 {
-    const Shape cloud = unite({circle({10.5f, 18.5f}, 5.5f), circle({16.5f, 13.5f}, 7), circle({22, 18}, 5.5f),
-                               roundRect({16, 20}, 9, 4.5f, 4.5f)});
+    const Shape cloud = unite({circle({10.5f, 18}, 6), circle({15.5f, 11.5f}, 7), circle({22, 14.5f}, 5.5f),
+                               circle({21.5f, 21}, 6), circle({14, 21.5f}, 6.5f)});
     return cell("particle_puff", {
-        {cloud, newOnly(hex(0xffffff, 0.95f)).as(Finish::Dome).rimmed(hex(0xc3ccd6))},
+        {circle(mid, 15.5f), newOnly(hex(0xffffff, 0.4f)).as(Finish::Glow).bare()},
+        {cloud, newOnly(hex(0xffffff, 0.92f)).as(Finish::Dome).rimmed(hex(0xd2d9e1, 0.8f))},
         {cloud, oldOnly(white)},
     });
 }
@@ -111,7 +125,8 @@ CellDef spark()
 
 PictureDef particleSheet()
 {
-    return sheetPicture("particles", 32, 4, {dot(), sparkle(), ringCell(), bubble(), droplet(), crumb(), puff(), spark()});
+    // The world draws particles by these cells' places, not by their names.
+    return sheetPicture("particles", 32, 4, {sparkle(), fire(), burstStar(), puff(), bubble(), debris(), droplet(), spark()});
 }
 
 } // namespace art

@@ -1,5 +1,6 @@
 #include "content/tool/picture.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace art {
@@ -30,7 +31,8 @@ Canvas renderPicture(const PictureDef& picture, ArtSet set)
 {
     Canvas canvas(picture.width, picture.height);
     for (const CellDef& cell : picture.cells) {
-        const Target target{canvas, cell.x1, cell.y1, cell.x2, cell.y2,
+        const int bleed = std::max(cell.bleed, 0);
+        const Target target{canvas, cell.x1 - bleed, cell.y1 - bleed, cell.x2 + bleed, cell.y2 + bleed,
                             {static_cast<float>(cell.x1), static_cast<float>(cell.y1)}};
         drawItems(target, cell.items, set);
         const cairo_status_t status = cairo_status(target.context());

@@ -17,6 +17,10 @@ struct CellDef {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // x2, y2 exclusive
     std::string name;                   // empty: reached only by its index
     std::vector<Item> items;
+    // Pixels around the cell that its art also covers. Filtered draws read a little
+    // past a cell's edge; a tile that finds its own art carrying on there shows no
+    // seam against its neighbours. The margin must stay clear of other cells.
+    int bleed = 0;
 };
 
 struct PictureDef {

@@ -4,6 +4,7 @@
 #include "content/tool/catalogue.h"
 #include "content/tool/image_files.h"
 #include "content/tool/imagemaps_xml.h"
+#include "tests/content/xml_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #pragma GCC diagnostic pop
 
 using namespace art;
+using xmlscan::ListedMap;
 
 namespace {
 
@@ -55,40 +57,11 @@ std::string readText(const fs::path& path)
     return std::string(bytes.begin(), bytes.end());
 }
 
-// name="value" pairs of one tag's text.
-std::map<std::string, std::string> attributes(const std::string& tag)
-{
-    std::map<std::string, std::string> out;
-    std::size_t at = 0;
-    while ((at = tag.find("=\"", at)) != std::string::npos) {
-        const std::size_t nameStart = tag.rfind(' ', at) + 1;
-        const std::size_t valueEnd = tag.find('"', at + 2);
-        out[tag.substr(nameStart, at - nameStart)] = tag.substr(at + 2, valueEnd - at - 2);
-        at = valueEnd;
-    }
-    return out;
-}
-
-// Each map of the written list with its cells, as the registry would read them.
-struct ListedMap {
-    std::map<std::string, std::string> attributes;
-    std::vector<std::map<std::string, std::string>> cells;
-};
-
 std::vector<ListedMap> listedMaps(const std::string& xml)
 {
-    std::vector<ListedMap> maps;
-    std::size_t at = 0;
-    while ((at = xml.find('<', at)) != std::string::npos) {
-        const std::size_t end = xml.find('>', at);
-        const std::string tag = xml.substr(at, end - at);
-        if (tag.rfind("<imagemap ", 0) == 0)
-            maps.push_back({attributes(tag), {}});
-        else if (tag.rfind("<cell ", 0) == 0 && !maps.empty())
-            maps.back().cells.push_back(attributes(tag));
-        at = end;
-    }
-    return maps;
+    const xmlscan::Document doc = xmlscan::scan(xml);
+    EXPECT_TRUE(doc.wellFormed()) << doc.problem;
+    return xmlscan::listedMaps(doc);
 }
 
 fs::path freshAssets() { return fs::path(std::getenv("HOME")) / "assets"; }
@@ -107,7 +80,7 @@ TEST(ContentFiles, PngHoldsTheImageExactly)
 
 TEST(ContentFiles, WritesEveryListedPictureInBothSetsAtItsListedSize)
 {
-    ASSERT_TRUE(writeContent(freshAssets().string(), pictureCatalogue()).ok);
+    ASSERT_TRUE(writeContent(freshAssets().string(), contentCatalogue()).ok);
     const fs::path graphics = freshAssets() / "graphics";
     const std::vector<ListedMap> maps = listedMaps(readText(graphics / "imagemaps.xml"));
     ASSERT_EQ(maps.size(), pictureCatalogue().size());
@@ -152,8 +125,8 @@ TEST(ContentFiles, ListedCellsLieInsideTheirMaps)
 
 TEST(ContentFiles, RunsAreByteForByteTheSame)
 {
-    const ContentReport first = writeContent((freshAssets() / "a").string(), pictureCatalogue());
-    const ContentReport second = writeContent((freshAssets() / "b").string(), pictureCatalogue());
+    const ContentReport first = writeContent((freshAssets() / "a").string(), contentCatalogue());
+    const ContentReport second = writeContent((freshAssets() / "b").string(), contentCatalogue());
     ASSERT_TRUE(first.ok && second.ok);
     ASSERT_EQ(first.written, second.written);
     for (const std::string& file : first.written)
@@ -165,7 +138,7 @@ TEST(ContentFiles, RunsAreByteForByteTheSame)
 TEST(ContentFiles, AnotherRunRemakesOnlyMissingAndDamagedFiles)
 {
     const fs::path graphics = freshAssets() / "graphics";
-    const ContentReport first = writeContent(freshAssets().string(), pictureCatalogue());
+    const ContentReport first = writeContent(freshAssets().string(), contentCatalogue());
     ASSERT_TRUE(first.ok);
     ASSERT_GE(first.written.size(), 3u);
     const std::string kept = first.written[0], deleted = first.written[1], damaged = first.written[2];
@@ -175,7 +148,7 @@ TEST(ContentFiles, AnotherRunRemakesOnlyMissingAndDamagedFiles)
     fs::remove(graphics / deleted);
     std::ofstream(graphics / damaged, std::ios::binary | std::ios::trunc) << "not a picture";
 
-    const ContentReport second = writeContent(freshAssets().string(), pictureCatalogue());
+    const ContentReport second = writeContent(freshAssets().string(), contentCatalogue());
     ASSERT_TRUE(second.ok);
     EXPECT_EQ(second.written, (std::vector<std::string>{deleted, damaged}));
     EXPECT_EQ(second.unchanged.size(), first.written.size() - 2);
@@ -188,7 +161,7 @@ TEST(ContentFiles, AnUnwritableFolderIsReportedAsFailure)
 {
     fs::create_directories(freshAssets());
     std::ofstream(freshAssets() / "graphics") << "a file where the folder should be";
-    const ContentReport report = writeContent(freshAssets().string(), pictureCatalogue());
+    const ContentReport report = writeContent(freshAssets().string(), contentCatalogue());
     EXPECT_FALSE(report.ok);
     EXPECT_TRUE(report.written.empty());
     EXPECT_EQ(updateFile((freshAssets() / "missing" / "x.png").string(), {1, 2, 3}), FileUpdate::Failed);

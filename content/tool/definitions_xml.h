@@ -1,0 +1,20 @@
+// The texts of "tiledefs.xml" and "animationdefs.xml".
+#pragma once
+
+#include "content/tool/definitions.h"
+#include "content/tool/picture.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace art {
+
+// The game reads a tile's cell by its number, worked out here from the pictures. A
+// tile naming a picture or cell that is not drawn gives no text and a message on
+// stderr: the art tables need mending.
+std::optional<std::string> tileDefsXml(const std::vector<TileDefinition>& tiles, const std::vector<PictureDef>& pictures);
+
+std::string animationDefsXml(const std::vector<AnimationDefinition>& animations);
+
+} // namespace art
