@@ -4,10 +4,6 @@
 #include "framework/data/paths.h"
 #include "framework/data/xml_document.h"
 
-#include <algorithm>
-#include <utility>
-#include <vector>
-
 namespace {
 
 const char* const missingText = "#####";
@@ -37,41 +33,17 @@ XmlElement findTable(const XmlDocument& document, const std::string& path)
     return table;
 }
 
-// Where the placeholders to fill sit in the original text, in text order.
-// Occurrences are taken from the original text only, so nothing an argument brings
-// in is ever filled; one overlapping a placeholder already taken is passed over.
-std::vector<std::pair<std::size_t, int>> findPlaceholders(const std::string& text, int argCount)
+// Each placeholder is looked for in the text as filled so far, so one that an earlier
+// argument brought in is the one filled.
+std::string fillPlaceholders(std::string text, const std::string* args, int argCount)
 {
-    std::vector<std::pair<std::size_t, int>> found;
-    auto overlapsTaken = [&found](std::size_t at) {
-        return std::any_of(found.begin(), found.end(), [at](const std::pair<std::size_t, int>& taken) {
-            return at < taken.first + placeholderLength && taken.first < at + placeholderLength;
-        });
-    };
     for (int n = 1; n <= argCount; ++n) {
-        const std::string mark = placeholder(n);
-        std::size_t at = text.find(mark);
-        while (at != std::string::npos && overlapsTaken(at))
-            at = text.find(mark, at + 1);
+        const std::size_t at = text.find(placeholder(n));
         if (at == std::string::npos)
             break;
-        found.emplace_back(at, n);
+        text.replace(at, placeholderLength, args[n - 1]);
     }
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
-std::string fillPlaceholders(const std::string& text, const std::string* args, int argCount)
-{
-    std::string result;
-    std::size_t copied = 0;
-    for (const auto& [at, n] : findPlaceholders(text, argCount)) {
-        result.append(text, copied, at - copied);
-        result += args[n - 1];
-        copied = at + placeholderLength;
-    }
-    result.append(text, copied, std::string::npos);
-    return result;
+    return text;
 }
 
 } // namespace

@@ -19,8 +19,9 @@ public:
     static void destroyInstance() { destroy(); }
 
     // Placeholder n is replaced by argument n, first occurrence only, numbered from 1
-    // without gaps: the first placeholder absent ends the filling. Arguments go in as
-    // they are, never searched for placeholders themselves.
+    // without gaps: the first placeholder absent ends the filling. They are filled one
+    // after the other, each in the text as filled so far, so when an argument holds a
+    // later placeholder, that is the occurrence the later argument fills.
     std::string get(const std::string& key, const std::string& a1 = "", const std::string& a2 = "",
                     const std::string& a3 = "", const std::string& a4 = "", const std::string& a5 = "") const;
 

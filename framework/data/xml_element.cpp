@@ -8,16 +8,28 @@
 #include <cstdio>
 #include <utility>
 
+namespace {
+
+bool liesWithin(const TiXmlNode* node, const TiXmlNode* top)
+{
+    for (; node; node = node->Parent()) {
+        if (node == top)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 XmlElement::XmlElement(std::string name)
     : node_(new TiXmlElement(name))
-    , owned_(true)
+    , ownedTree_(node_)
 {
 }
 
 XmlElement::~XmlElement()
 {
-    if (owned_)
-        delete node_;
+    delete ownedTree_;
 }
 
 // A copy is a view: deleting the element stays with the one handle that owns it.
@@ -30,14 +42,14 @@ XmlElement::XmlElement(const XmlElement& other)
 XmlElement& XmlElement::operator=(const XmlElement& other)
 {
     if (this != &other)
-        take(other.node_, other.cursor_, false);
+        take(other.node_, other.cursor_, nullptr);
     return *this;
 }
 
 XmlElement::XmlElement(XmlElement&& other) noexcept
     : node_(other.node_)
     , cursor_(other.cursor_)
-    , owned_(other.owned_)
+    , ownedTree_(other.ownedTree_)
 {
     other.reset();
 }
@@ -45,29 +57,31 @@ XmlElement::XmlElement(XmlElement&& other) noexcept
 XmlElement& XmlElement::operator=(XmlElement&& other) noexcept
 {
     if (this != &other) {
-        take(other.node_, other.cursor_, other.owned_);
+        take(other.node_, other.cursor_, other.ownedTree_);
         other.reset();
     }
     return *this;
 }
 
-// Assigning a view of the element this handle owns must neither free it nor drop it.
-void XmlElement::take(TiXmlElement* node, TiXmlNode* cursor, bool owned)
+// The tree this handle owns is freed only when the new node lies outside it: a view of
+// any element of that tree keeps it, and with it the element, alive. Trees owned by two
+// handles are always apart, so a tree that comes with the node never holds ours.
+void XmlElement::take(TiXmlElement* node, TiXmlNode* cursor, TiXmlElement* ownedTree)
 {
-    if (node == node_)
-        owned = owned || owned_;
-    else if (owned_)
-        delete node_;
+    if (ownedTree_ && !ownedTree && liesWithin(node, ownedTree_))
+        ownedTree = ownedTree_;
+    else
+        delete ownedTree_;
     node_ = node;
     cursor_ = cursor;
-    owned_ = owned;
+    ownedTree_ = ownedTree;
 }
 
 void XmlElement::reset()
 {
     node_ = nullptr;
     cursor_ = nullptr;
-    owned_ = false;
+    ownedTree_ = nullptr;
 }
 
 std::string XmlElement::getName() const
@@ -112,7 +126,7 @@ XmlElement XmlElement::nextChild()
 
 TiXmlElement* XmlElement::releaseForLinking(const char* where)
 {
-    if (!node_ || !owned_) {
+    if (!node_ || node_ != ownedTree_) {
         // Linking a node that already sits in a tree would corrupt both trees.
         KPTK::logText("%s: element <%s> is not a free element of its own; not linked", where,
                       getName().c_str());

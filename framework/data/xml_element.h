@@ -6,6 +6,11 @@
 // XmlElement::addChild or XmlDocument::setRoot; then the tree owns it and the handle
 // is empty. Handles returned by rootElement, firstChild and nextChild, and copies of
 // any handle, never own: they point into a tree that must outlive them.
+//
+// An owning handle given a handle on an element of its own tree (owner =
+// owner.firstChild("x")) goes on owning the whole tree, so the element it now points
+// at stays alive; it frees the tree when it is destroyed or pointed elsewhere. While
+// it points below the top it is not a free element, and cannot be linked.
 #include <string>
 
 class TiXmlElement;
@@ -65,7 +70,7 @@ private:
     // when this handle does not own a free element.
     TiXmlElement* releaseForLinking(const char* where);
     void reset();
-    void take(TiXmlElement* node, TiXmlNode* cursor, bool owned);
+    void take(TiXmlElement* node, TiXmlNode* cursor, TiXmlElement* ownedTree);
     const char* attribute(const std::string& name) const;
     void logUnreadable(const std::string& name, const char* text, const char* kind) const;
     template <typename T>
@@ -74,5 +79,7 @@ private:
 
     TiXmlElement* node_ = nullptr;
     TiXmlNode* cursor_ = nullptr;
-    bool owned_ = false;
+    // The free element this handle deletes: node_ itself, or the top of the tree that
+    // node_ lies in; null when the handle owns nothing.
+    TiXmlElement* ownedTree_ = nullptr;
 };

@@ -94,12 +94,15 @@ TEST_F(StringTableTest, PlaceholdersAreFilledInOrderFromOneWithoutGaps)
     }
 }
 
-TEST_F(StringTableTest, ArgumentsAreNeverSearchedForPlaceholders)
+TEST_F(StringTableTest, EachPlaceholderIsFilledInTheTextAsFilledSoFar)
 {
-    const StringTable table = tableOf({row("pair", "%1% and %2%"), row("one", "[%1%]")});
-    EXPECT_EQ(table.get("pair", "%2%", "two"), "%2% and two");
+    const StringTable table = tableOf({row("pair", "%1% and %2%"), row("one", "[%1%]"), row("joined", "%1%2%")});
+    // The "%2%" the first argument brought in comes first, so it is the one filled.
+    EXPECT_EQ(table.get("pair", "%2%", "two"), "two and %2%");
     EXPECT_EQ(table.get("pair", "%1%", "%1%"), "%1% and %1%");
-    EXPECT_EQ(table.get("one", "%1%%2%", "x"), "[%1%%2%]");
+    EXPECT_EQ(table.get("one", "%1%%2%", "x"), "[%1%x]");
+    // An argument can complete a placeholder with the text after it.
+    EXPECT_EQ(table.get("joined", "%", "b"), "b");
 }
 
 TEST_F(StringTableTest, AMissingKeyShowsHashesWhateverTheArguments)

@@ -49,6 +49,7 @@ TEST_F(XmlDocumentTest, SavedDocumentLoadsBackTheSame)
     const std::string text = readFile(path);
     EXPECT_EQ(text.rfind("<profile", 0), 0u) << "no byte-order mark, no declaration:\n" << text;
     EXPECT_NE(text.find("score=\"1.500000\""), std::string::npos) << text;
+    EXPECT_NE(text.find(">\n    <unit id=\"0\" />\n"), std::string::npos) << "a line per element:\n" << text;
 
     XmlDocument in(path);
     ASSERT_TRUE(in.isLoaded());
@@ -84,6 +85,32 @@ TEST_F(XmlDocumentTest, TextsAndDeclarationSurviveASave)
     XmlDocument in(path);
     ASSERT_TRUE(in.isLoaded());
     EXPECT_EQ(in.rootElement().firstChild("cell").getText(), "  two  spaces ");
+}
+
+TEST_F(XmlDocumentTest, TextBetweenElementsKeepsItsSpacesThroughASave)
+{
+    XmlDocument out;
+    out.parse("<r> lead <b>x</b> trail <c/></r>");
+    ASSERT_TRUE(out.save(path));
+    XmlDocument in(path);
+    const XmlElement root = in.rootElement();
+    EXPECT_EQ(root.getText(), " lead ") << readFile(path);
+    EXPECT_EQ(root.firstChild("b").getText(), "x");
+    ASSERT_TRUE(in.save(path));
+    EXPECT_EQ(readFile(path), "<r> lead <b>x</b> trail <c /></r>\n");
+}
+
+TEST_F(XmlDocumentTest, ADeclarationValueHoldingQuotesSavesReadably)
+{
+    XmlDocument out;
+    out.parse("<?xml version='\"><q>' encoding=\"UTF-8\"?><r a=\"1\"/>");
+    ASSERT_TRUE(out.save(path));
+    XmlDocument in(path);
+    ASSERT_TRUE(in.isLoaded()) << readFile(path);
+    int a = 0;
+    EXPECT_FALSE(in.rootElement().getInt("a", a));
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(in.rootElement().getName(), "r");
 }
 
 TEST_F(XmlDocumentTest, SettingAnAttributeTwiceKeepsItsPlace)
@@ -184,6 +211,36 @@ TEST_F(XmlDocumentTest, ParsedTextCountsAsLoadedEvenWhenItIsNotXml)
     doc.parse("just words");
     EXPECT_TRUE(doc.isLoaded());
     EXPECT_FALSE(doc.rootElement().isValid());
+}
+
+TEST_F(XmlDocumentTest, AFailedParseLeavesNoElements)
+{
+    // Every cut of it, as a download broken off anywhere would leave it.
+    const std::string full = "<profile name=\"x\"><unit id=\"1\"/><unit id=\"2\"/></profile>";
+    XmlDocument doc;
+    for (std::size_t cut = 1; cut < full.size(); ++cut) {
+        SCOPED_TRACE(full.substr(0, cut));
+        doc.parse(full);
+        ASSERT_TRUE(doc.rootElement().isValid());
+        doc.parse(full.substr(0, cut));
+        EXPECT_TRUE(doc.isLoaded());
+        EXPECT_FALSE(doc.rootElement().isValid());
+        EXPECT_FALSE(doc.firstChild("profile").isValid());
+    }
+}
+
+TEST_F(XmlDocumentTest, FirstChildIsTheFirstTopLevelElementOfThatName)
+{
+    XmlDocument doc;
+    EXPECT_FALSE(doc.firstChild("progress").isValid());
+    doc.parse("<?xml version=\"1.0\"?><!-- progress --><header><nested/></header>"
+              "<progress n=\"1\"><progress n=\"2\"/></progress><progress n=\"3\"/>");
+    int n = 0;
+    EXPECT_FALSE(doc.firstChild("progress").getInt("n", n));
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(doc.firstChild("header").getName(), "header");
+    EXPECT_FALSE(doc.firstChild("nested").isValid()) << "only the top level is searched";
+    EXPECT_FALSE(doc.firstChild("Progress").isValid()) << "names are case-sensitive";
 }
 
 TEST_F(XmlDocumentTest, RootIsTheFirstElementWhateverItsName)

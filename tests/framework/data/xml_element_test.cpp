@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -316,6 +317,64 @@ TEST_F(XmlElementTest, AssigningAViewOfItselfKeepsOwnership)
     int n = 0;
     EXPECT_FALSE(owner.getInt("n", n));
     EXPECT_EQ(n, 2);
+}
+
+// Run under AddressSanitizer: a freed element read, or a tree never freed, fails it.
+TEST_F(XmlElementTest, AnOwnerPointedIntoItsOwnTreeKeepsTheTreeAlive)
+{
+    XmlElement owner("top");
+    {
+        XmlElement middle("middle");
+        XmlElement leaf("leaf");
+        leaf.setInt("n", 7);
+        middle.addChild(leaf);
+        owner.addChild(middle);
+    }
+    owner = owner.firstChild("middle");   // from a temporary view
+    EXPECT_EQ(owner.getName(), "middle");
+    const XmlElement leafView = owner.firstChild("leaf");
+    owner = leafView;                     // from a lasting view, deeper still
+    int n = 0;
+    EXPECT_FALSE(owner.getInt("n", n));
+    EXPECT_EQ(n, 7);
+
+    // Below the top of its tree it is not a free element.
+    XmlElement other("other");
+    LogCapture log;
+    other.addChild(owner);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(owner.isValid());
+    EXPECT_FALSE(other.firstChild("leaf").isValid());
+
+    // Moved, the tree goes along; pointed elsewhere, it is freed.
+    XmlElement moved = std::move(owner);
+    EXPECT_EQ(moved.getName(), "leaf");
+    moved = other;
+    EXPECT_EQ(moved.getName(), "other");
+}
+
+TEST_F(XmlElementTest, AnOwnerPointedBackAtItsTopIsFreeAgain)
+{
+    XmlElement top("top");
+    XmlElement child("child");
+    top.addChild(child);
+    const XmlElement topView = top;
+    top = top.firstChild("child");
+    top = topView;
+    XmlDocument doc;
+    doc.setRoot(top);
+    EXPECT_FALSE(top.isValid());
+    EXPECT_TRUE(doc.rootElement().firstChild("child").isValid());
+
+    // Assigned an owner of another tree, it frees its own and takes that one.
+    XmlElement first("first");
+    XmlElement inner("inner");
+    first.addChild(inner);
+    first = first.firstChild("inner");
+    first = XmlElement("second");
+    EXPECT_EQ(first.getName(), "second");
+    doc.setRoot(first);
+    EXPECT_EQ(doc.rootElement().getName(), "second");
 }
 
 TEST_F(XmlElementTest, EmptyHandleIsHarmless)
