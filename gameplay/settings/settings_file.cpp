@@ -15,27 +15,35 @@ bool isThere(const std::string& path)
     return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
-void setAside(const std::string& path)
+bool setAside(const std::string& path, const UserFileRules& rules)
 {
     const std::string aside = corruptPathFor(path);
     std::error_code error;
     std::filesystem::rename(path, aside, error);
-    if (error)
-        KPTK::logText("Settings: %s cannot be read and could not be set aside (%s)", path.c_str(),
+    if (error) {
+        KPTK::logText("%s: %s cannot be read and could not be set aside (%s)", rules.label.c_str(), path.c_str(),
                       error.message().c_str());
-    else
-        KPTK::logText("Settings: %s cannot be read; set aside as %s", path.c_str(), aside.c_str());
+        return false;
+    }
+    KPTK::logText("%s: %s cannot be read; set aside as %s", rules.label.c_str(), path.c_str(), aside.c_str());
+    return true;
 }
 
-std::unique_ptr<XmlDocument> openBackup(const std::string& path)
+// Loaded, and with the top-level element the rules ask for.
+bool isReadable(const XmlDocument& document, const UserFileRules& rules)
+{
+    return document.isLoaded() && (rules.root.empty() || document.firstChild(rules.root).isValid());
+}
+
+std::unique_ptr<XmlDocument> openBackup(const std::string& path, const UserFileRules& rules)
 {
     const std::string backup = backupPathFor(path);
     auto document = std::make_unique<XmlDocument>(backup);
-    if (document->isLoaded()) {
-        KPTK::logText("Settings: reading the backup %s instead", backup.c_str());
+    if (isReadable(*document, rules)) {
+        KPTK::logText("%s: reading the backup %s instead", rules.label.c_str(), backup.c_str());
         return document;
     }
-    KPTK::logText("Settings: no readable backup %s; using the defaults", backup.c_str());
+    KPTK::logText("%s: no readable backup %s; using the defaults", rules.label.c_str(), backup.c_str());
     return nullptr;
 }
 
@@ -43,13 +51,27 @@ std::unique_ptr<XmlDocument> openBackup(const std::string& path)
 
 std::unique_ptr<XmlDocument> openSettingsFile(const std::string& path)
 {
-    auto document = std::make_unique<XmlDocument>(path);
-    if (document->isLoaded())
-        return document;
-    if (!isThere(path))
-        return nullptr;
-    setAside(path);
-    return openBackup(path);
+    return openUserFile(path, UserFileRules()).document;
+}
+
+UserFile openUserFile(const std::string& path, const UserFileRules& rules)
+{
+    UserFile file;
+    if (!isThere(path)) {
+        if (rules.backupWhenMissing && isThere(backupPathFor(path))) {
+            KPTK::logText("%s: %s is missing", rules.label.c_str(), path.c_str());
+            file.document = openBackup(path, rules);
+        }
+        return file;
+    }
+    file.document = std::make_unique<XmlDocument>(path);
+    if (isReadable(*file.document, rules))
+        return file;
+    if (file.document->isLoaded())
+        KPTK::logText("%s: %s does not hold <%s>", rules.label.c_str(), path.c_str(), rules.root.c_str());
+    file.safeToSave = setAside(path, rules);
+    file.document = openBackup(path, rules);
+    return file;
 }
 
 std::string corruptPathFor(const std::string& path)

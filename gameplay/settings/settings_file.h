@@ -14,3 +14,25 @@ class XmlDocument;
 std::unique_ptr<XmlDocument> openSettingsFile(const std::string& path);
 
 std::string corruptPathFor(const std::string& path);
+
+// How one kind of user file is opened.
+struct UserFileRules {
+    // Starts every log line about the file.
+    std::string label = "Settings";
+    // The tag of the top-level element a readable file has; a file without one counts
+    // as damaged. Empty takes any file that parses.
+    std::string root;
+    // Records are worth more than a fresh start: a missing file whose backup is there
+    // (the file was set aside in a run that ended before it saved) reads the backup.
+    bool backupWhenMissing = false;
+};
+
+struct UserFile {
+    // Null when neither the file nor its backup could be read.
+    std::unique_ptr<XmlDocument> document;
+    // False when a damaged file could not be set aside: it still sits at the path, and
+    // a save would keep it as the backup in place of the good one.
+    bool safeToSave = true;
+};
+
+UserFile openUserFile(const std::string& path, const UserFileRules& rules);
