@@ -121,5 +121,7 @@ private:
     int controlMethod_ = MouseKeyboard;
     bool customCursor_ = true;
     bool probablyTablet_ = false;
+    // False while a damaged options.xml could not be set aside.
+    bool safeToSave_ = true;
     bool usingNewGraphics_ = true;
 };

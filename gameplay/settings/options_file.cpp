@@ -43,7 +43,9 @@ void readDepth(const XmlElement& display, int& depth)
 
 bool Options::load()
 {
-    const std::unique_ptr<XmlDocument> document = openSettingsFile(filePath());
+    UserFile file = openUserFile(filePath(), UserFileRules());
+    safeToSave_ = file.safeToSave;
+    const std::unique_ptr<XmlDocument> document = std::move(file.document);
     if (!document)
         return false;
     const XmlElement root = document->rootElement();
@@ -101,6 +103,12 @@ void Options::readSound(const XmlElement& sound)
 
 void Options::save()
 {
+    if (!safeToSave_) {
+        KPTK::logText("Settings: %s not saved: the damaged file could not be set aside, and saving would make it "
+                      "the backup",
+                      filePath().c_str());
+        return;
+    }
     XmlElement root("options");
     root.setBool(versionMarker, true);
     root.setBool("probablytablet", probablyTablet_);

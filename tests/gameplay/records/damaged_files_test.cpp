@@ -2,7 +2,7 @@
 // is ever lost, and a damaged file never takes the place of the good backup.
 #include "gameplay/records/profile_changes.h"
 
-#include "tests/gameplay/records/read_only_folder.h"
+#include "tests/support/read_only_folder.h"
 #include "tests/gameplay/records/records_fixture.h"
 #include "tests/support/log_capture.h"
 

@@ -5,6 +5,7 @@
 #include "framework/gfx/image_maps.h"
 #include "tests/gameplay/settings/fake_desktop.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/read_only_folder.h"
 #include "tests/support/test_folder.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,29 @@ TEST_F(OptionsFile, AnUnreadableFileIsSetAsideAndTheBackupRead)
         EXPECT_EQ(options->getNumRuns(), 42);
         EXPECT_NE(readText(optionsPath()).find("numruns=\"42\""), std::string::npos);
     }
+}
+
+TEST_F(OptionsFile, ADamagedFileThatCannotBeSetAsideIsNeverSavedOver)
+{
+    const std::string backup = "<options ver13=\"true\"><display numruns=\"7\"/></options>";
+    const std::string damaged = "<options ver13=\"true\"><display width=";
+    writeText(optionsPath() + ".bak", backup);
+    writeText(optionsPath(), damaged);
+    {
+        ReadOnlyFolder folder(Paths::instance()->userFolder());
+        if (!folder.active())
+            GTEST_SKIP() << "this system lets the test write into any folder";
+        LogCapture log;
+        start();
+        EXPECT_TRUE(log.contains("could not be set aside"));
+    }
+    // Writable again, yet the damaged file still sits where a save would keep it as
+    // the backup: this run leaves the file alone.
+    LogCapture log;
+    Options::instance()->save();
+    EXPECT_TRUE(log.contains("not saved"));
+    EXPECT_EQ(readText(optionsPath()), damaged);
+    EXPECT_EQ(readText(optionsPath() + ".bak"), backup);
 }
 
 TEST_F(OptionsFile, AnUnreadableFileWithoutABackupGivesTheDefaults)

@@ -1,4 +1,4 @@
-#include "tests/gameplay/records/read_only_folder.h"
+#include "tests/support/read_only_folder.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
