@@ -5,9 +5,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <csignal>
+#include <filesystem>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,6 +141,33 @@ void syncFolder(const std::string& path)
         ::close(fd);
 }
 
+// A save killed half-way leaves its hidden temporary behind, named after the process
+// that made it. Those of processes that are gone are removed, so they never pile up;
+// a live process (a second copy of the game) keeps its own.
+void removeStaleTemporaries(const std::string& path)
+{
+    const std::string folder = folderPart(path).empty() ? "." : folderPart(path);
+    const std::string stem = "." + namePart(path);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        for (const char* kind : {".tmp-", ".bak-tmp-"}) {
+            const std::string prefix = stem + kind;
+            if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+                continue;
+            const std::string digits = name.substr(prefix.size());
+            if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 10)
+                continue;
+            const long long number = std::stoll(digits);
+            if (number > std::numeric_limits<pid_t>::max())
+                continue;
+            const pid_t pid = static_cast<pid_t>(number);
+            if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH)
+                ::unlink(entry.path().c_str());
+        }
+    }
+}
+
 } // namespace
 
 std::string backupPathFor(const std::string& path)
@@ -156,6 +186,7 @@ bool writeFileAtomically(const std::string& path, const std::string& contents)
         KPTK::logText("Could not save %s: no file name", path.c_str());
         return false;
     }
+    removeStaleTemporaries(path);
     const std::string temp = temporaryPathFor(path);
     if (!writeDurably(temp, contents, path))
         return false;

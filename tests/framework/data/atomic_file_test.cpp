@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace xmltest;
 
@@ -138,6 +140,20 @@ TEST_F(AtomicFileTest, StaleTemporaryFromAnEarlierRunIsReplaced)
     ASSERT_TRUE(writeFileAtomically(target, "new"));
     EXPECT_EQ(readFile(target), "new");
     EXPECT_FALSE(exists(temporaryPathFor(target)));
+}
+
+// Saves killed half-way by earlier runs leave temporaries named after their process;
+// those of processes that are gone are cleared, a live one's and other files stay.
+TEST_F(AtomicFileTest, TemporariesOfEndedRunsAreClearedAtTheNextSave)
+{
+    const std::string ended = std::to_string(std::numeric_limits<int>::max());
+    const std::string live = std::to_string(::getppid());
+    for (const std::string& name : {".profile.xml.tmp-" + ended, ".profile.xml.bak-tmp-" + ended,
+                                    ".profile.xml.tmp-" + live, std::string(".profile.xml.tmp-notapid"), ".other.xml.tmp-" + ended})
+        writeFile(folder + name, "left over");
+    ASSERT_TRUE(writeFileAtomically(target, "new"));
+    EXPECT_EQ(namesIn(folder), (std::set<std::string>{"profile.xml", ".profile.xml.tmp-" + live,
+                                                     ".profile.xml.tmp-notapid", ".other.xml.tmp-" + ended}));
 }
 
 TEST_F(AtomicFileTest, TemporaryFileIsHiddenBesideTheTarget)
