@@ -40,6 +40,8 @@ void startServices()
     GuiManager::instance();
     LevelProgress::instance();
     IntroLoop::instance()->play();
+    // The world looks its sounds up in the bank that installs itself, from the screens on.
+    SoundBank::instance();
     if (Options::instance()->isJoystickOn())
         Input::instance()->openController(0);
 }
