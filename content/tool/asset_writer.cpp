@@ -1,6 +1,7 @@
 #include "content/tool/asset_writer.h"
 
 #include "content/tool/definitions_xml.h"
+#include "content/tool/entitydefs_xml.h"
 #include "content/tool/image_files.h"
 #include "content/tool/imagemaps_xml.h"
 
@@ -76,6 +77,10 @@ ContentReport writeContent(const std::string& assetsFolder, const Catalogue& con
     else
         report.ok = false;
     updateText("animationdefs.xml", animationDefsXml(content.animations));
+    if (const std::optional<std::string> entities = entityDefsXml(content.entities, pictures, content.animations))
+        updateText("entitydefs.xml", *entities);
+    else
+        report.ok = false;
     return report;
 }
 

@@ -1,5 +1,5 @@
-// Writes every picture of both art sets, "imagemaps.xml", "tiledefs.xml" and
-// "animationdefs.xml" into a data folder.
+// Writes every picture of both art sets, "imagemaps.xml", "tiledefs.xml",
+// "animationdefs.xml" and "entitydefs.xml" into a data folder.
 #pragma once
 
 #include "content/tool/catalogue.h"

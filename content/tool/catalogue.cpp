@@ -2,15 +2,36 @@
 
 namespace art {
 
+namespace {
+
+template <typename T>
+void appendAll(std::vector<T>& to, std::vector<T> more)
+{
+    for (T& item : more)
+        to.push_back(std::move(item));
+}
+
+} // namespace
+
 std::vector<PictureDef> pictureCatalogue()
 {
     std::vector<PictureDef> pictures = {mouseArrow(),  mouseHand(),    mouseCaret(),  particleSheet(), labBackdrop(),
                                         guiSheet(),    labFloorTile(), labWallTile(), labTileSheet()};
-    for (PictureDef& frame : labWaterFrames())
-        pictures.push_back(std::move(frame));
+    appendAll(pictures, labWaterFrames());
+    appendAll(pictures, gooPictures());
+    appendAll(pictures, {reticlePicture(), arrowPicture(), policeLightPicture()});
+    appendAll(pictures, labCreaturePictures());
     return pictures;
 }
 
-Catalogue contentCatalogue() { return {pictureCatalogue(), labTileDefinitions(), labAnimations()}; }
+Catalogue contentCatalogue()
+{
+    std::vector<AnimationDefinition> animations = labAnimations();
+    appendAll(animations, gooAnimations());
+    appendAll(animations, labCreatureAnimations());
+    std::vector<EntityDefinition> entities = {gooDefinition()};
+    appendAll(entities, labCreatureDefinitions());
+    return {pictureCatalogue(), labTileDefinitions(), std::move(animations), std::move(entities)};
+}
 
 } // namespace art

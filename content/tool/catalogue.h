@@ -1,9 +1,10 @@
-// Every picture the game ships, described as data, with the tiles and animations
-// made of them. Adding art means adding a function here and listing it in
-// pictureCatalogue() (and contentCatalogue() for tiles and animations).
+// Every picture the game ships, described as data, with the tiles, animations and
+// kinds of thing made of them. Adding art means adding a function here and listing it
+// in pictureCatalogue() (and contentCatalogue() for tiles, animations and kinds).
 #pragma once
 
 #include "content/tool/definitions.h"
+#include "content/tool/entity_definitions.h"
 #include "content/tool/picture.h"
 
 #include <vector>
@@ -41,12 +42,31 @@ std::vector<PictureDef> labWaterFrames();
 std::vector<TileDefinition> labTileDefinitions();
 std::vector<AnimationDefinition> labAnimations();
 
+// The player's grey goo in both its looks (goo_art.h tells which picture is which),
+// the animations of its body and lids, and its definition "greygoo".
+std::vector<PictureDef> gooPictures();
+std::vector<AnimationDefinition> gooAnimations();
+EntityDefinition gooDefinition();
+
+// The marks over the world: the corner mark and the arrow that show the goo's best
+// prey, both drawn white for the prey's colour to tint, and the police car's light.
+PictureDef reticlePicture();
+PictureDef arrowPicture();
+PictureDef policeLightPicture();
+
+// The laboratory's creatures and things (lab_creatures.h): a picture each, the
+// animations some of them play, and their definitions.
+std::vector<PictureDef> labCreaturePictures();
+std::vector<AnimationDefinition> labCreatureAnimations();
+std::vector<EntityDefinition> labCreatureDefinitions();
+
 std::vector<PictureDef> pictureCatalogue();
 
 struct Catalogue {
     std::vector<PictureDef> pictures;
     std::vector<TileDefinition> tiles;
     std::vector<AnimationDefinition> animations;
+    std::vector<EntityDefinition> entities;
 };
 
 Catalogue contentCatalogue();

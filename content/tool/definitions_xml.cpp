@@ -10,18 +10,6 @@ namespace art {
 
 namespace {
 
-std::optional<int> cellIndex(const std::vector<PictureDef>& pictures, const std::string& map, const std::string& cell)
-{
-    for (const PictureDef& picture : pictures) {
-        if (picture.name != map)
-            continue;
-        for (std::size_t i = 0; i < picture.cells.size(); ++i)
-            if (picture.cells[i].name == cell)
-                return static_cast<int>(i);
-    }
-    return std::nullopt;
-}
-
 // Numbers as the game's reader expects them, whatever the tool's locale.
 std::ostringstream xmlStream()
 {
@@ -34,6 +22,18 @@ std::ostringstream xmlStream()
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
 } // namespace
+
+std::optional<int> cellIndex(const std::vector<PictureDef>& pictures, const std::string& map, const std::string& cell)
+{
+    for (const PictureDef& picture : pictures) {
+        if (picture.name != map)
+            continue;
+        for (std::size_t i = 0; i < picture.cells.size(); ++i)
+            if (picture.cells[i].name == cell)
+                return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
 
 std::optional<std::string> tileDefsXml(const std::vector<TileDefinition>& tiles, const std::vector<PictureDef>& pictures)
 {

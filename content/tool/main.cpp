@@ -1,11 +1,13 @@
 // glom_content <assets-folder> [--preview <folder>]
-// Draws the game's pictures, and the tile and animation lists made of them, into
+// Draws the game's pictures, and the tile, animation and entity lists made of them, into
 // <assets-folder>/graphics/; the build runs it every time so the data folder always
 // holds everything as the tool makes it. With --preview it also writes enlarged
-// previews of each picture and a small level laid out in tiles, for looking at the art.
+// previews of each picture, a small level laid out in tiles, and the goo and the
+// creatures put together as the game shows them, for looking at the art.
 #include "content/tool/asset_writer.h"
 #include "content/tool/catalogue.h"
 #include "content/tool/contact_sheet.h"
+#include "content/tool/creature_scene.h"
 #include "content/tool/image_files.h"
 #include "content/tool/options.h"
 #include "content/tool/tile_scene.h"
@@ -33,6 +35,8 @@ bool writePreviews(const std::string& folder, const art::Catalogue& content)
     for (const art::PictureDef& picture : pictures)
         write(picture.name, art::contactSheet(picture));
     write("labscene", art::tileScene(content, art::labSceneLayout()));
+    write("goo", art::gooScene(content));
+    write("labcreatures", art::creatureScene(content));
     return ok;
 }
 

@@ -14,8 +14,9 @@ const char* usageText()
 {
     return "usage: glom_content <assets-folder> [--preview <folder>]\n"
            "       glom_content --help\n"
-           "Draws the game's pictures, \"imagemaps.xml\", \"tiledefs.xml\" and \"animationdefs.xml\"\n"
-           "into <assets-folder>/graphics/, rewriting only the files whose contents differ.\n"
+           "Draws the game's pictures, \"imagemaps.xml\", \"tiledefs.xml\", \"animationdefs.xml\" and\n"
+           "\"entitydefs.xml\" into <assets-folder>/graphics/, rewriting only the files whose\n"
+           "contents differ.\n"
            "  --preview <folder>  also write enlarged previews of every picture there, and a\n"
            "                      small level laid out in tiles\n"
            "  -h, --help          show this text\n";

@@ -38,11 +38,12 @@ Rgba rimColour(const Look& look, ArtSet set)
 void drawNew(const Target& target, const Item& item)
 {
     const Look& look = item.look;
-    const float rim = look.outline ? rimWidth(ArtSet::New) : 0;
+    const float rim = look.outline ? rimWidth(ArtSet::New) * look.scale : 0;
     if (look.shadow) {
         Shape silhouette = item.shape;
         silhouette.inflate += rim;
-        shadowShape(target, silhouette, shadowOffset, shadowSoftness, {0.05f, 0.07f, 0.12f, shadowStrength * look.colour.a});
+        shadowShape(target, silhouette, shadowOffset * look.scale, shadowSoftness * look.scale,
+                    {0.05f, 0.07f, 0.12f, shadowStrength * look.colour.a});
     }
     const Paint fill = newFill(look, bounds(item.shape));
     if (look.outline)
@@ -55,7 +56,8 @@ void drawOld(const Target& target, const Item& item)
 {
     const Look& look = item.look;
     if (look.outline)
-        fillWithRim(target, item.shape, solid(look.colour), rimWidth(ArtSet::Old), solid(rimColour(look, ArtSet::Old)));
+        fillWithRim(target, item.shape, solid(look.colour), rimWidth(ArtSet::Old) * look.scale,
+                    solid(rimColour(look, ArtSet::Old)));
     else
         fillShape(target, item.shape, solid(look.colour));
 }

@@ -38,6 +38,9 @@ struct Look {
     bool shadow = false;
     Only only = Only::Both;
     std::optional<Rgba> rim = std::nullopt; // outline colour; by default a deep shade of `colour`
+    // Rims and shadows are set for pictures of about 32 pixels; a picture drawn larger
+    // and shown smaller needs them this many times as wide to keep their weight.
+    float scale = 1;
 
     // Chained tweaks, so art tables read as Look{colour}.as(Finish::Dome).shadowed().
     Look as(Finish f) const { Look l = *this; l.finish = f; return l; }
@@ -45,6 +48,7 @@ struct Look {
     Look shadowed() const { Look l = *this; l.shadow = true; return l; }
     Look in(Only set) const { Look l = *this; l.only = set; return l; }
     Look rimmed(Rgba c) const { Look l = *this; l.rim = c; return l; }
+    Look sized(float s) const { Look l = *this; l.scale = s; return l; }
 };
 
 struct Item {

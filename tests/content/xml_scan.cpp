@@ -30,7 +30,7 @@ public:
 
     Document run()
     {
-        while (doc_.problem.empty() && (at_ = text_.find('<', at_)) != std::string::npos) {
+        while (doc_.problem.empty() && (at_ = keepText(text_.find('<', at_))) != std::string::npos) {
             if (text_.compare(at_, 4, "<!--") == 0)
                 skipPast("-->");
             else if (text_.compare(at_, 2, "<?") == 0)
@@ -46,6 +46,16 @@ public:
     }
 
 private:
+    // The characters from where the scan stands up to the next tag belong to the
+    // innermost open element.
+    std::size_t keepText(std::size_t nextTag)
+    {
+        const std::size_t end = nextTag == std::string::npos ? text_.size() : nextTag;
+        if (!open_.empty())
+            doc_.elements[open_.back()].text += text_.substr(at_, end - at_);
+        return nextTag;
+    }
+
     void skipPast(const char* end)
     {
         const std::size_t found = text_.find(end, at_);

@@ -1,6 +1,6 @@
 // A small reader of the XML files the tool writes, enough to check them without the
-// game's XML library: the elements in document order, each with its attributes and
-// its parent, and whether the text is well formed at all.
+// game's XML library: the elements in document order, each with its attributes, its
+// parent and the text directly inside it, and whether the text is well formed at all.
 #pragma once
 
 #include <map>
@@ -13,6 +13,7 @@ struct Element {
     std::string name;
     std::map<std::string, std::string> attributes;
     int parent = -1; // index into the elements; -1 for the root
+    std::string text; // the characters between its own tags, entities as written
 };
 
 struct Document {
