@@ -9,8 +9,8 @@ FixedStepLoop::Pass FixedStepLoop::advance(uint32_t nowMs, int stepMs, int maxUp
     // Unsigned difference: the tick counter's wrap still gives a small interval.
     const uint32_t elapsed = nowMs - lastTicks_;
     lastTicks_ = nowMs;
-    accumulatorMs_ += elapsed > static_cast<uint32_t>(kStallLimitMs) * 2 ? kStallLimitMs * 2
-                                                                        : static_cast<int>(elapsed);
+    accumulatorMs_ +=
+        elapsed > static_cast<uint32_t>(kStallLimitMs) * 2 ? kStallLimitMs * 2 : static_cast<int>(elapsed);
 
     const bool first = passCount_ == 0;
     Pass pass;
@@ -25,8 +25,7 @@ FixedStepLoop::Pass FixedStepLoop::advance(uint32_t nowMs, int stepMs, int maxUp
     if (accumulatorMs_ > kStallLimitMs)
         accumulatorMs_ = stepMs + 1;
 
-    if (updatesSinceRender_ != 0 &&
-        (accumulatorMs_ <= stepMs || updatesSinceRender_ >= maxUpdatesPerRender || first)) {
+    if (updatesSinceRender_ != 0 && (accumulatorMs_ <= stepMs || updatesSinceRender_ >= maxUpdatesPerRender || first)) {
         pass.render = true;
         updatesSinceRender_ = 0;
     }

@@ -1,10 +1,10 @@
 // The program's entry after the platform's own start-up.
+#include "app/game_binding.h"
+#include "app/main_loop.h"
 #include "backend/kmisc_tools.h"
 #include "backend/kptk.h"
 #include "framework/manager/command_line.h"
 #include "framework/manager/gui_manager.h"
-#include "app/game_binding.h"
-#include "app/main_loop.h"
 
 #include <SDL.h>
 

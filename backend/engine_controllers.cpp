@@ -9,7 +9,7 @@
 namespace KInput {
 namespace {
 
-constexpr int kButtonCount = SDL_CONTROLLER_BUTTON_MAX;   // 21
+constexpr int kButtonCount = SDL_CONTROLLER_BUTTON_MAX; // 21
 constexpr int kStickCentre = 32768;
 
 std::array<SDL_GameController*, kMaxControllers> slots{};
@@ -67,8 +67,7 @@ void openAttached()
 
 void compact()
 {
-    std::stable_partition(slots.begin(), slots.end(),
-                          [](SDL_GameController* slot) { return slot != nullptr; });
+    std::stable_partition(slots.begin(), slots.end(), [](SDL_GameController* slot) { return slot != nullptr; });
 }
 
 int stickAxis(int pad, int stick, SDL_GameControllerAxis first, SDL_GameControllerAxis second)
@@ -127,9 +126,20 @@ int getControllerStickY(int pad, int stick)
 std::string controllerTypeName(int pad)
 {
     static const char* const names[] = {
-        "unknown", "XBOX360", "XBOXONE", "PS3", "PS4", "NintendoSwitchPro", "Virtual", "PS5",
-        "AmazonLuna", "GoogleStadia", "NvidiaShield", "NintendoSwitchJoyconLeft",
-        "NintendoSwitchJoyconRight", "NintendoSwitchJoyconPair",
+        "unknown",
+        "XBOX360",
+        "XBOXONE",
+        "PS3",
+        "PS4",
+        "NintendoSwitchPro",
+        "Virtual",
+        "PS5",
+        "AmazonLuna",
+        "GoogleStadia",
+        "NvidiaShield",
+        "NintendoSwitchJoyconLeft",
+        "NintendoSwitchJoyconRight",
+        "NintendoSwitchJoyconPair",
     };
     SDL_GameController* handle = padAt(pad);
     if (!handle)

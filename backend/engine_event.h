@@ -15,11 +15,11 @@ struct EngineEvent {
     int type = 0;
     int x = 0;
     int y = 0;
-    int button = 0;        // 1 left, 2 right, 3 middle, 0 other
-    int16_t wheel = 0;     // positive away from the user
+    int button = 0;    // 1 left, 2 right, 3 middle, 0 other
+    int16_t wheel = 0; // positive away from the user
     char character = 0;
     int scancode = 0;
-    int key = 107;         // engine key code; 107 is "no key"
+    int key = 107; // engine key code; 107 is "no key"
 };
 
 struct DisplayModeInfo {

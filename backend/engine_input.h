@@ -6,7 +6,7 @@
 
 namespace KInput {
 
-constexpr int kKeyCount = 108;      // engine keys 0..107
+constexpr int kKeyCount = 108; // engine keys 0..107
 constexpr int kNoKey = 107;
 constexpr int kMaxControllers = 16;
 
@@ -18,14 +18,14 @@ void initInput();
 void closeAllControllers();
 
 // Key tables.
-int engineKeyForScancode(int scancode);   // kNoKey for anything outside the table
-int scancodeForEngineKey(int key);        // 0 for none
+int engineKeyForScancode(int scancode); // kNoKey for anything outside the table
+int scancodeForEngineKey(int key);      // 0 for none
 char keyToChar(int key, bool shift, bool& found);
 
 // Key states (256 bytes). The event pump writes them.
 void setKeyState(int key, bool down);
-bool isKeyDown(int key);                  // codes 0..106 only
-bool isShiftHeld();                       // either shift key's state byte set
+bool isKeyDown(int key); // codes 0..106 only
+bool isShiftHeld();      // either shift key's state byte set
 
 // Mouse.
 int16_t getMouseX();
@@ -52,7 +52,7 @@ std::string controllerTypeName(int pad);
 std::string controllerCompanyName(int pad);
 
 // The parts initInput is made of.
-void clearKeyStates();      // all 256 key-state bytes to 0
-void resetControllers();    // closes what is open, empties the slots, marks them initialised
+void clearKeyStates();   // all 256 key-state bytes to 0
+void resetControllers(); // closes what is open, empties the slots, marks them initialised
 
 } // namespace KInput

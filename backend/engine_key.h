@@ -51,5 +51,11 @@ enum EngineKey : int {
     KeyNone = 107,
 };
 
-constexpr EngineKey engineLetterKey(char upper) { return static_cast<EngineKey>(KeyA + (upper - 'A')); }
-constexpr EngineKey engineFunctionKey(int n) { return static_cast<EngineKey>(KeyF1 + n - 1); }
+constexpr EngineKey engineLetterKey(char upper)
+{
+    return static_cast<EngineKey>(KeyA + (upper - 'A'));
+}
+constexpr EngineKey engineFunctionKey(int n)
+{
+    return static_cast<EngineKey>(KeyF1 + n - 1);
+}

@@ -44,7 +44,7 @@ constexpr std::array<int, kKeyCount> kScancodeOfKey = [] {
     t[KeyPadMultiply] = SDL_SCANCODE_KP_MULTIPLY;
     t[KeyPadPlus] = SDL_SCANCODE_KP_PLUS;
     t[KeyPadMinus] = SDL_SCANCODE_KP_MINUS;
-    t[KeyPadPeriod] = SDL_SCANCODE_KP_PERIOD;   // the keypad's decimal point
+    t[KeyPadPeriod] = SDL_SCANCODE_KP_PERIOD; // the keypad's decimal point
     t[KeyPadDivide] = SDL_SCANCODE_KP_DIVIDE;
     t[KeyClear] = SDL_SCANCODE_CLEAR;
     t[KeyMenu] = SDL_SCANCODE_MENU;
@@ -60,7 +60,7 @@ constexpr std::array<int, kKeyCount> kScancodeOfKey = [] {
     t[KeyHome] = SDL_SCANCODE_HOME;
     t[KeyDelete] = SDL_SCANCODE_DELETE;
     t[KeyInsert] = SDL_SCANCODE_INSERT;
-    t[KeyPageUp] = SDL_SCANCODE_PAGEUP;   // "prior"
+    t[KeyPageUp] = SDL_SCANCODE_PAGEUP; // "prior"
     t[KeyEquals] = SDL_SCANCODE_EQUALS;
     t[KeyApostrophe] = SDL_SCANCODE_APOSTROPHE;
     t[KeySlash] = SDL_SCANCODE_SLASH;
@@ -96,9 +96,9 @@ struct PunctuationKey {
 
 // US layout whatever the system's keyboard layout.
 constexpr PunctuationKey kPunctuation[] = {
-    {KeyComma, {',', '<'}},        {KeyMinus, {'-', '_'}},      {KeyPeriod, {'.', '>'}},
+    {KeyComma, {',', '<'}},        {KeyMinus, {'-', '_'}},       {KeyPeriod, {'.', '>'}},
     {KeyEquals, {'=', '+'}},       {KeyApostrophe, {'\'', '"'}}, {KeySlash, {'/', '?'}},
-    {KeyBackslash, {'\\', '|'}},   {KeySemicolon, {';', ':'}},  {KeyLeftBracket, {'[', '{'}},
+    {KeyBackslash, {'\\', '|'}},   {KeySemicolon, {';', ':'}},   {KeyLeftBracket, {'[', '{'}},
     {KeyRightBracket, {']', '}'}},
 };
 

@@ -2,16 +2,16 @@
 // The engine picture on SDL2's renderer: one texture of the open window's renderer,
 // its size, its blit colour and the render state its draws use. Every draw goes to the
 // renderer at once. Made by KPTK::newGraphic, owned by whoever made it.
-#include "platform/kgraphic.h"
 #include "backend/kobject_base.h"
 #include "backend/ksound_base.h"
+#include "platform/kgraphic.h"
 
 #include <SDL.h>
 
 #include <cstdint>
 
 namespace kgraphic {
-struct Transform;   // a 2 x 3 matrix of the draws
+struct Transform; // a 2 x 3 matrix of the draws
 }
 
 class KGraphicSDL : public KGraphic, public KObjectListable, public KObjectBase {
@@ -179,7 +179,7 @@ private:
     bool optionFlag_ = false;
     bool doubleSize_ = false;
     float scale_ = 1.0f;
-    const uint32_t* pixelArray_ = nullptr;   // borrowed, never read again
+    const uint32_t* pixelArray_ = nullptr; // borrowed, never read again
     bool arrayFlag1_ = false, arrayFlag2_ = false;
     bool retainFlag_ = false;
 };

@@ -28,7 +28,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 struct Decoded {
     StbPixels pixels;
     int width = 0, height = 0;
-    int channels = 0;   // the file's own; the buffer holds the forced count when one was asked
+    int channels = 0; // the file's own; the buffer holds the forced count when one was asked
 };
 
 // The mipmap hint only concerns the texture made by one load.

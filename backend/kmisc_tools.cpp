@@ -45,7 +45,7 @@ std::string withForwardSlashes(std::string text)
 std::string withoutWildcard(std::string folder)
 {
     folder = withForwardSlashes(std::move(folder));
-    const std::size_t lastPart = folder.find_last_of('/') + 1;   // 0 when there is no '/'
+    const std::size_t lastPart = folder.find_last_of('/') + 1; // 0 when there is no '/'
     if (folder.find_first_of("*?", lastPart) != std::string::npos)
         folder.erase(lastPart);
     return folder.empty() ? std::string(".") : folder;

@@ -75,7 +75,7 @@ void makeHiResName(char* out, std::size_t outSize, const char* path)
         return;
     if (!path)
         path = "";
-    int folderLength = 0;   // up to and including the last '/' or '\\'
+    int folderLength = 0; // up to and including the last '/' or '\\'
     for (int i = 0; path[i]; ++i)
         if (path[i] == '/' || path[i] == '\\')
             folderLength = i + 1;

@@ -22,7 +22,7 @@ public:
 
     // Loads the music file into the first free slot; slots are never freed.
     static void preloadMusic(const char* path);
-    static int preloadedMusicCount();   // occupied slots, failed loads included
+    static int preloadedMusicCount(); // occupied slots, failed loads included
 
     // Selects the preloaded stream of exactly this path.
     bool loadStreamFromPtr(const char* path);
@@ -41,7 +41,7 @@ public:
 
     const std::string& getName() const { return name_; }
     float getVolume() const { return volume_; }
-    int getChannel() const;   // -1 when the sample holds no channel
+    int getChannel() const; // -1 when the sample holds no channel
 
 private:
     static void setUpMixer();
@@ -49,7 +49,7 @@ private:
     static void onChannelFinished(int channel);
 
     bool isPlayingMusic() const;
-    int ownedChannel();          // our channel while the table still says it is ours
+    int ownedChannel(); // our channel while the table still says it is ours
     void releaseChannel(int channel);
     void releaseChunk();
     int mixerVolume() const { return static_cast<int>(volume_ * 128.0f); }
@@ -57,7 +57,7 @@ private:
     std::string name_ = "no name";
     bool loop_ = false;
     float volume_ = 1.0f;
-    Mix_Music* music_ = nullptr;   // belongs to the preload table
+    Mix_Music* music_ = nullptr; // belongs to the preload table
     Mix_Chunk* chunk_ = nullptr;
-    int channel_ = -1;             // guarded by the channel table's lock
+    int channel_ = -1; // guarded by the channel table's lock
 };

@@ -15,7 +15,7 @@ namespace {
 struct MusicSlot {
     bool used = false;
     std::string path;
-    Mix_Music* music = nullptr;   // null when the file failed to load
+    Mix_Music* music = nullptr; // null when the file failed to load
 };
 
 std::array<MusicSlot, KSound::kMusicSlotCount> preloaded;

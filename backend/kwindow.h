@@ -22,8 +22,7 @@ public:
     virtual int getDesktopRefreshRate() = 0;
     virtual bool fitsDesktop(int width, int height) = 0;
 
-    virtual bool openWindow(int width, int height, int depth, bool windowed, const char* title,
-                            int ignored) = 0;
+    virtual bool openWindow(int width, int height, int depth, bool windowed, const char* title, int ignored) = 0;
 
     virtual void setHighResolution(bool on) = 0;
     virtual bool isHighResolution() = 0;

@@ -65,8 +65,8 @@ bool KWindowSDL::createWindowAndRenderer(int width, int height, bool windowed, c
     Uint32 windowFlags = SDL_WINDOW_SHOWN;
     if (!windowed)
         windowFlags |= SDL_WINDOW_FULLSCREEN;
-    sdlWindow_ = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                  width, height, windowFlags);
+    sdlWindow_ = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                  windowFlags);
     if (!sdlWindow_) {
         KPTK::logText("Window could not be created! SDL_Error: %s\n", SDL_GetError());
         return false;

@@ -22,8 +22,8 @@ public:
     };
 
     static KWindowSDL* current;
-    static SDL_Texture* whiteTexture;   // 1x1 white, for solid fills
-    static bool vsyncWanted;            // read when the window opens
+    static SDL_Texture* whiteTexture; // 1x1 white, for solid fills
+    static bool vsyncWanted;          // read when the window opens
 
     KWindowSDL() = default;
     ~KWindowSDL() override;
@@ -43,8 +43,7 @@ public:
     int getDesktopRefreshRate() override;
     bool fitsDesktop(int width, int height) override;
 
-    bool openWindow(int width, int height, int depth, bool windowed, const char* title,
-                    int ignored) override;
+    bool openWindow(int width, int height, int depth, bool windowed, const char* title, int ignored) override;
 
     void setHighResolution(bool on) override { highResolution_ = on; }
     bool isHighResolution() override { return highResolution_; }
@@ -142,7 +141,7 @@ private:
     bool storedFlagB_ = false;
     bool storedFlagC_ = false;
     bool suspended_ = false;
-    bool fullscreenLeavePending_ = false;   // never set in this back-end
+    bool fullscreenLeavePending_ = false; // never set in this back-end
     bool leftFullscreen_ = false;
     KPixelShader* pixelShader_ = nullptr;
     bool highResolution_ = false;

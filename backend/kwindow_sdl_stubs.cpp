@@ -81,8 +81,7 @@ bool KWindowSDL::saveBackBuffer(const char*)
 void KWindowSDL::setPixelShader(KPixelShader* shader)
 {
     pixelShader_ = shader;
-    KPTK::logText(shader ? "!!!KPixelShaderSDL::setPixelShader stub."
-                         : "!!!KPixelShaderSDL::clearPixelShader stub.");
+    KPTK::logText(shader ? "!!!KPixelShaderSDL::setPixelShader stub." : "!!!KPixelShaderSDL::clearPixelShader stub.");
 }
 
 void KWindowSDL::forwardToPixelShader(int a, int b)

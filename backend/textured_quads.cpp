@@ -92,7 +92,7 @@ bool inside(const TexturedCorner& c, const VisibleArea& area)
 // axis has its coordinates moved down by firstOffset + i * offsetStep. Every piece
 // holds part of the polygon, which is convex and spans the cut range.
 struct AxisCells {
-    long count = 1;   // pieces along the axis
+    long count = 1; // pieces along the axis
     double firstCut = 0;
     double firstOffset = 0;
     double offsetStep = 0;
@@ -159,7 +159,8 @@ public:
         if (polygon.count < 3)
             return;
         cutAlong(polygon, Axis::U, [&](const TexturedPolygon& strip, float uOffset) {
-            cutAlong(strip, Axis::V, [&](const TexturedPolygon& piece, float vOffset) { emit(piece, uOffset, vOffset); });
+            cutAlong(strip, Axis::V,
+                     [&](const TexturedPolygon& piece, float vOffset) { emit(piece, uOffset, vOffset); });
         });
     }
 

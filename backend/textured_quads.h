@@ -69,7 +69,7 @@ TexturedPolygon clipToArea(const TexturedPolygon& polygon, const VisibleArea& ar
 struct TexturePieces {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    long count = 0;   // pieces, each a convex polygon within one copy of the texture
+    long count = 0; // pieces, each a convex polygon within one copy of the texture
 };
 
 // Cuts the visible part of each triangle (corners as for renderWrappedGeometry, already

@@ -31,7 +31,9 @@ constexpr double presetDouble = -0.5;
 
 std::string folder;
 
-void ignoreLog(void*, int, SDL_LogPriority, const char*) {}
+void ignoreLog(void*, int, SDL_LogPriority, const char*)
+{
+}
 
 bool isNameCharacter(char c)
 {
@@ -99,11 +101,7 @@ void removeFolder()
 
 class Walker {
 public:
-    Walker(const std::vector<std::string>& names, bool withText)
-        : names_(names)
-        , withText_(withText)
-    {
-    }
+    Walker(const std::vector<std::string>& names, bool withText) : names_(names), withText_(withText) {}
 
     // The root's tree, then which names the top level holds.
     std::string document(const XmlDocument& document)

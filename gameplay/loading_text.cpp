@@ -21,7 +21,9 @@ void LoadingText::destroy()
     theText = nullptr;
 }
 
-LoadingText::LoadingText() : font_(Fonts::createBigFont()) {}
+LoadingText::LoadingText() : font_(Fonts::createBigFont())
+{
+}
 
 LoadingText::~LoadingText() = default;
 

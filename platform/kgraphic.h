@@ -7,10 +7,10 @@
 
 // A triangle mesh drawn through a matrix; the draw writes outputPositions.
 struct KMesh {
-    const float* sourcePositions = nullptr;   // x, y pairs
-    float* outputPositions = nullptr;         // x, y pairs, one per vertex
-    const uint8_t* colours = nullptr;         // r, g, b, a per vertex
-    const float* texCoords = nullptr;         // u, v pairs
+    const float* sourcePositions = nullptr; // x, y pairs
+    float* outputPositions = nullptr;       // x, y pairs, one per vertex
+    const uint8_t* colours = nullptr;       // r, g, b, a per vertex
+    const float* texCoords = nullptr;       // u, v pairs
     const int32_t* indices = nullptr;
     int32_t vertexCount = 0;
     int32_t indexCount = 0;

@@ -37,8 +37,7 @@ bool readWholeFile(const char* path, std::vector<unsigned char>& bytes, std::str
         return false;
     }
     if (info.st_size > kMaxPictureFileBytes) {
-        error = std::string(path) + " is too large to be a picture (" + std::to_string(info.st_size) +
-                " bytes)";
+        error = std::string(path) + " is too large to be a picture (" + std::to_string(info.st_size) + " bytes)";
         return false;
     }
     bytes.resize(static_cast<size_t>(info.st_size));
@@ -82,9 +81,8 @@ std::string pictureSizeRefusal(long long width, long long height)
     std::string size = std::to_string(width) + " x " + std::to_string(height);
     if (width <= 0 || height <= 0)
         return "picture has no pixels (" + size + ")";
-    return "picture of " + size + " pixels is larger than allowed (at most " +
-           std::to_string(kMaxPictureSide) + " per side and " + std::to_string(kMaxPicturePixels) +
-           " in all)";
+    return "picture of " + size + " pixels is larger than allowed (at most " + std::to_string(kMaxPictureSide) +
+           " per side and " + std::to_string(kMaxPicturePixels) + " in all)";
 }
 
 void KImage::clear()
@@ -149,8 +147,8 @@ bool applyAlphaMask(KImage& image, const KImage& mask)
     }
     if (image.width_ != mask.width_ || image.height_ != mask.height_) {
         image.error_ = "picture (" + std::to_string(image.width_) + " x " + std::to_string(image.height_) +
-                       ") and alpha mask (" + std::to_string(mask.width_) + " x " +
-                       std::to_string(mask.height_) + ") differ in size";
+                       ") and alpha mask (" + std::to_string(mask.width_) + " x " + std::to_string(mask.height_) +
+                       ") differ in size";
         return false;
     }
     // Byte access keeps the R, G, B, A memory order whatever the host's endianness.

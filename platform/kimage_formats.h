@@ -8,10 +8,10 @@
 #include <vector>
 
 struct DecodedPicture {
-    std::vector<uint32_t> pixels;   // bytes R, G, B, A in memory
+    std::vector<uint32_t> pixels; // bytes R, G, B, A in memory
     int width = 0;
     int height = 0;
-    int channels = 0;               // of the source, 1..4
+    int channels = 0; // of the source, 1..4
 };
 
 bool decodePng(const unsigned char* data, size_t size, DecodedPicture& out, std::string& error);

@@ -4,7 +4,7 @@
 #include "platform/image_limits.h"
 #include "platform/kimage_formats.h"
 
-#include <cstdio>   // jpeglib.h needs FILE first
+#include <cstdio> // jpeglib.h needs FILE first
 #include <jpeglib.h>
 
 #include <csetjmp>
@@ -13,7 +13,7 @@
 namespace {
 
 struct JpegErrors {
-    jpeg_error_mgr base;   // first, so libjpeg's pointer to it is a pointer to us
+    jpeg_error_mgr base; // first, so libjpeg's pointer to it is a pointer to us
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
     char firstWarning[JMSG_LENGTH_MAX];
@@ -33,12 +33,14 @@ void onMessage(j_common_ptr info, int level)
 {
     auto* errors = reinterpret_cast<JpegErrors*>(info->err);
     if (level >= 0)
-        return;   // trace output
+        return; // trace output
     if (errors->warnings++ == 0)
         errors->base.format_message(info, errors->firstWarning);
 }
 
-void stayQuiet(j_common_ptr) {}
+void stayQuiet(j_common_ptr)
+{
+}
 
 class JpegSession {
 public:
@@ -133,8 +135,8 @@ bool JpegSession::readRows(DecodedPicture& out, std::string& error)
     }
     out.pixels.resize(static_cast<size_t>(out.width) * out.height);
     while (jpeg_.output_scanline < jpeg_.output_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(out.pixels.data() +
-                                                  static_cast<size_t>(jpeg_.output_scanline) * out.width);
+        JSAMPROW row =
+            reinterpret_cast<JSAMPROW>(out.pixels.data() + static_cast<size_t>(jpeg_.output_scanline) * out.width);
         if (jpeg_read_scanlines(&jpeg_, &row, 1) != 1) {
             error = "JPEG: the data ends early";
             return false;

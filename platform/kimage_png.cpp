@@ -86,10 +86,10 @@ void PngSession::requestRgba()
     int colourType = png_get_color_type(png_, info_);
     if (png_get_bit_depth(png_, info_) == 16)
         png_set_scale_16(png_);
-    png_set_expand(png_);   // palette to RGB, low-depth grey to 8 bits, tRNS to alpha
+    png_set_expand(png_); // palette to RGB, low-depth grey to 8 bits, tRNS to alpha
     if (!(colourType & PNG_COLOR_MASK_COLOR))
         png_set_gray_to_rgb(png_);
-    png_set_filler(png_, 0xFF, PNG_FILLER_AFTER);   // only where there is no alpha
+    png_set_filler(png_, 0xFF, PNG_FILLER_AFTER); // only where there is no alpha
     png_set_interlace_handling(png_);
     png_read_update_info(png_, info_);
     if (png_get_rowbytes(png_, info_) != static_cast<size_t>(png_get_image_width(png_, info_)) * 4)
@@ -138,7 +138,7 @@ uint32_t bigEndian32(const unsigned char* bytes)
 bool announcedSizeAcceptable(const unsigned char* data, size_t size, std::string& error)
 {
     if (size < 24 || std::memcmp(data + 12, "IHDR", 4) != 0)
-        return true;   // libpng names what is wrong
+        return true; // libpng names what is wrong
     uint32_t width = bigEndian32(data + 16);
     uint32_t height = bigEndian32(data + 20);
     if (pictureSizeAcceptable(width, height))

@@ -7,8 +7,7 @@
 
 KResourceArchive::~KResourceArchive() = default;
 
-KResourceArchiveDirect::KResourceArchiveDirect(std::string folder)
-    : folder_(std::move(folder))
+KResourceArchiveDirect::KResourceArchiveDirect(std::string folder) : folder_(std::move(folder))
 {
     if (!folder_.empty() && folder_.back() != '/')
         folder_ += '/';

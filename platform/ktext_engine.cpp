@@ -43,7 +43,7 @@ FT_LibraryRec_* library()
         const FT_Error error = FT_Init_FreeType(&engine.library);
         if (error) {
             engine.library = nullptr;
-            engine.creationFailed = true;   // log once, not at every font
+            engine.creationFailed = true; // log once, not at every font
             ktextLog("Text engine: the font library could not be started (error %d)\n", error);
         }
     }

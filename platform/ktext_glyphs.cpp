@@ -52,8 +52,14 @@ Bitmap coverageOf(const FT_Bitmap& bitmap, int byte)
     return out;
 }
 
-int cellWidth(const Bitmap& b) { return b.width + 2 * kGlyphPadding; }
-int cellHeight(const Bitmap& b) { return b.height + 2 * kGlyphPadding; }
+int cellWidth(const Bitmap& b)
+{
+    return b.width + 2 * kGlyphPadding;
+}
+int cellHeight(const Bitmap& b)
+{
+    return b.height + 2 * kGlyphPadding;
+}
 
 // The smallest page (a power of two) that holds every glyph with room to spare for the
 // shelves' waste; the largest size when they need several pages.

@@ -9,12 +9,12 @@
 struct FT_FaceRec_;
 
 struct KTextGlyph {
-    bool present = false;   // the font has a glyph for this byte; others are skipped entirely
-    int advance = 0;        // how far the pen moves on, in pixels
-    int page = -1;          // -1: nothing to draw (a space, an empty glyph)
-    int pageX = 0, pageY = 0, width = 0, height = 0;   // the coverage on its page
-    int left = 0;           // from the pen to the coverage's left edge
-    int top = 0;            // from the baseline up to the coverage's top edge
+    bool present = false;                            // the font has a glyph for this byte; others are skipped entirely
+    int advance = 0;                                 // how far the pen moves on, in pixels
+    int page = -1;                                   // -1: nothing to draw (a space, an empty glyph)
+    int pageX = 0, pageY = 0, width = 0, height = 0; // the coverage on its page
+    int left = 0;                                    // from the pen to the coverage's left edge
+    int top = 0;                                     // from the baseline up to the coverage's top edge
 };
 
 using KTextGlyphs = std::array<KTextGlyph, 256>;
@@ -28,8 +28,8 @@ struct KTextPage {
 
 struct KTextGlyphSet {
     int pixelHeight = 0;
-    int ascent = 0;       // the baseline's distance below the top of a line
-    int lineHeight = 0;   // every Latin-1 glyph's coverage fits in one line
+    int ascent = 0;     // the baseline's distance below the top of a line
+    int lineHeight = 0; // every Latin-1 glyph's coverage fits in one line
     KTextGlyphs glyphs{};
     std::vector<KTextPage> pages;
 };

@@ -20,8 +20,8 @@ struct KTextLine {
     size_t begin = 0;
     size_t end = 0;
     float width = 0;
-    int spaces = 0;                 // spaces inside the line, which justification widens
-    bool endsParagraph = false;     // before a line break or at the end of the text
+    int spaces = 0;             // spaces inside the line, which justification widens
+    bool endsParagraph = false; // before a line break or at the end of the text
 };
 
 // Breaks the text into lines no wider than maxWidth, at spaces where it can and inside

@@ -24,7 +24,9 @@ float pixelRound(float value)
 
 } // namespace
 
-KTrueText::KTrueText(const char* fontPath) : face_(KTextFace::open(fontPath)) {}
+KTrueText::KTrueText(const char* fontPath) : face_(KTextFace::open(fontPath))
+{
+}
 
 KTrueText::~KTrueText() = default;
 
@@ -108,7 +110,7 @@ bool KTrueText::ensurePictures()
     }
     pictures_ = std::move(made);
     for (KTextPage& page : glyphs_.pages)
-        std::vector<uint32_t>().swap(page.pixels);   // the pictures hold them now
+        std::vector<uint32_t>().swap(page.pixels); // the pictures hold them now
     return true;
 }
 
@@ -131,8 +133,8 @@ void KTrueText::drawRun(const char* begin, const char* end, float x, float y, fl
         if (glyph.page >= 0) {
             const float sx = static_cast<float>(glyph.pageX), sy = static_cast<float>(glyph.pageY);
             pictures_[glyph.page]->blitAlphaRectFxF(sx, sy, sx + glyph.width + 1, sy + glyph.height + 1,
-                                                    pixelRound(pen) + glyph.left, baseline - glyph.top, 0, 1.0f,
-                                                    alpha_, false, false, 0, 0);
+                                                    pixelRound(pen) + glyph.left, baseline - glyph.top, 0, 1.0f, alpha_,
+                                                    false, false, 0, 0);
         }
         pen += static_cast<float>(glyph.advance) + spacing + (byte == ' ' ? extraPerSpace : 0.0f);
     }
@@ -169,13 +171,13 @@ void KTrueText::drawParagraph(const char* text, float x1, float x2, float y, int
     const std::vector<KTextLine> lines = wrapText(glyphs().glyphs, text, x2 - x1, letterSpacing);
     for (size_t i = 0; i < lines.size(); ++i) {
         const KTextPlacement place = placeLine(lines[i], x1, x2, alignment);
-        drawRun(text + lines[i].begin, text + lines[i].end, place.x, y + step * static_cast<float>(i),
-                letterSpacing, place.extraPerSpace);
+        drawRun(text + lines[i].begin, text + lines[i].end, place.x, y + step * static_cast<float>(i), letterSpacing,
+                place.extraPerSpace);
     }
 }
 
-float KTrueText::getParagraphHeight(const char* text, float x1, float x2, float y, int alignment,
-                                    float letterSpacing, float lineHeight)
+float KTrueText::getParagraphHeight(const char* text, float x1, float x2, float y, int alignment, float letterSpacing,
+                                    float lineHeight)
 {
     if (!face_)
         return 0;

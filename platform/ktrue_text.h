@@ -2,8 +2,8 @@
 // The engine's text class: one font file at one pixel height, drawn from glyph pages
 // (pictures made through the text engine's picture factory) in the current colour.
 // Text is 8-bit: bytes 32 to 255 are Latin-1, so a byte shows the character whose
-// code point is the byte's value; bytes below 32 draw nothing and take no room. A font file that is missing or unreadable
-// still gives a text object: it draws nothing and measures 0.
+// code point is the byte's value; bytes below 32 draw nothing and take no room. A font file that is missing or
+// unreadable still gives a text object: it draws nothing and measures 0.
 //
 // y is always the top of a line; the baseline lies the font's ascent below it.
 // Paragraph alignment codes are those of platform/ktext_layout.h: 0 left, 1 right,
@@ -52,8 +52,8 @@ public:
     void drawParagraph(const char* text, float x1, float x2, float y, int alignment, float letterSpacing = 0,
                        float lineHeight = -1);
     // Lines times line height: what drawParagraph takes up below y.
-    float getParagraphHeight(const char* text, float x1, float x2, float y, int alignment,
-                             float letterSpacing = 0, float lineHeight = -1);
+    float getParagraphHeight(const char* text, float x1, float x2, float y, int alignment, float letterSpacing = 0,
+                             float lineHeight = -1);
 
     // The glyph pages of the current size; they become pictures at the first draw.
     int pageCount();

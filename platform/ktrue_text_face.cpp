@@ -53,8 +53,8 @@ std::unique_ptr<KTextFace> KTextFace::open(const char* path)
     FT_Library library = KTextEngine::library();
     if (!library)
         return nullptr;
-    const FT_Error error = FT_New_Memory_Face(library, face->bytes_.data(), static_cast<FT_Long>(face->bytes_.size()),
-                                              0, &face->face_);
+    const FT_Error error =
+        FT_New_Memory_Face(library, face->bytes_.data(), static_cast<FT_Long>(face->bytes_.size()), 0, &face->face_);
     if (error || !face->face_) {
         ktextLog("Text engine: %s is not a font file the engine can read (error %d)\n", path, error);
         face->face_ = nullptr;

@@ -15,17 +15,29 @@ bool SteamAPI_Init()
     return false;
 }
 
-void SteamAPI_RunCallbacks() {}
+void SteamAPI_RunCallbacks()
+{
+}
 
-void SteamAPI_Shutdown() {}
+void SteamAPI_Shutdown()
+{
+}
 
-void SteamAPI_RegisterCallback(StoreCallbackBase*) {}
+void SteamAPI_RegisterCallback(StoreCallbackBase*)
+{
+}
 
-void SteamAPI_UnregisterCallback(StoreCallbackBase*) {}
+void SteamAPI_UnregisterCallback(StoreCallbackBase*)
+{
+}
 
-void SteamAPI_RegisterCallResult(StoreCallbackBase*, StoreApiCall) {}
+void SteamAPI_RegisterCallResult(StoreCallbackBase*, StoreApiCall)
+{
+}
 
-void SteamAPI_UnregisterCallResult(StoreCallbackBase*, StoreApiCall) {}
+void SteamAPI_UnregisterCallResult(StoreCallbackBase*, StoreApiCall)
+{
+}
 
 StoreUser SteamAPI_GetHSteamUser()
 {

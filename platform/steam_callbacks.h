@@ -5,8 +5,7 @@
 #include "platform/steam_api.h"
 
 // Hears every Event for as long as it lives.
-template <class Owner, class Event>
-class StoreCallback final : public StoreCallbackBase {
+template <class Owner, class Event> class StoreCallback final : public StoreCallbackBase {
 public:
     using Handler = void (Owner::*)(const Event&);
 
@@ -28,8 +27,7 @@ private:
 };
 
 // Waits for the Result of one API call at a time.
-template <class Owner, class Result>
-class StoreCallResult final : public StoreCallbackBase {
+template <class Owner, class Result> class StoreCallResult final : public StoreCallbackBase {
 public:
     using Handler = void (Owner::*)(const Result&, bool ioFailure);
 

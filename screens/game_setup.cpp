@@ -106,7 +106,9 @@ void deleteScreens()
     ScreenRegistry::instance().deleteAll();
 }
 
-void passEventToCheats(const OGUI::Event*) {}
+void passEventToCheats(const OGUI::Event*)
+{
+}
 
 void openPendingUrl()
 {

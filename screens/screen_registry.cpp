@@ -13,11 +13,12 @@ ScreenRegistry& ScreenRegistry::instance()
 const std::vector<std::string>& ScreenRegistry::shutdownOrder()
 {
     static const std::vector<std::string> order = {
-        "logoscreens",   "mainmenu",       "gamewindow",     "levelselect",          "gamepaused",
-        "splashad",      "comicwindow",    "creditswindow",  "victorywindow",        "failurewindow",
-        "entitygallery", "optionswindow",  "cheatswindow",   "displaywindow",        "soundwindow",
-        "controlswindow", "displayconfirmwindow", "endurancemenu", "enternamewindow", "changeplayerwindow",
-        "deleteplayerwindow", "confirmexitwindow"};
+        "logoscreens",          "mainmenu",         "gamewindow",      "levelselect",
+        "gamepaused",           "splashad",         "comicwindow",     "creditswindow",
+        "victorywindow",        "failurewindow",    "entitygallery",   "optionswindow",
+        "cheatswindow",         "displaywindow",    "soundwindow",     "controlswindow",
+        "displayconfirmwindow", "endurancemenu",    "enternamewindow", "changeplayerwindow",
+        "deleteplayerwindow",   "confirmexitwindow"};
     return order;
 }
 

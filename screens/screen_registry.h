@@ -13,19 +13,14 @@ public:
 
     // Takes a freshly made screen (named by its constructor) and hides it. A second
     // screen under a name already taken is refused: lookups by name must stay unique.
-    template <class T>
-    T* add(std::unique_ptr<T> screen)
+    template <class T> T* add(std::unique_ptr<T> screen)
     {
         T* raw = screen.get();
         return adopt(std::move(screen)) ? raw : nullptr;
     }
 
     OGUI::Window* find(const std::string& name) const;
-    template <class T>
-    T* get(const std::string& name) const
-    {
-        return dynamic_cast<T*>(find(name));
-    }
+    template <class T> T* get(const std::string& name) const { return dynamic_cast<T*>(find(name)); }
     // In the order they were added.
     std::vector<OGUI::Window*> screens() const;
     bool empty() const { return screens_.empty(); }

@@ -1,10 +1,10 @@
 #include "screens/welcome_screen.h"
 
+#include "framework/data/string_table.h"
 #include "framework/manager/gui_manager.h"
 #include "framework/ui/event.h"
 #include "framework/ui/key_index.h"
 #include "framework/ui/label.h"
-#include "framework/data/string_table.h"
 #include "framework/ui/widgets/fancy_window.h"
 #include "framework/ui/widgets/text_button.h"
 
@@ -33,7 +33,8 @@ void placeChild(OGUI::Window& parent, OGUI::Window& child, int x, int y, int wid
 
 WelcomeScreen::WelcomeScreen()
     : panel_(std::make_unique<OGUI::FancyWindow>(1, true, text("welcometitle"))),
-      line1_(std::make_unique<OGUI::Label>()), line2_(std::make_unique<OGUI::Label>()),
+      line1_(std::make_unique<OGUI::Label>()),
+      line2_(std::make_unique<OGUI::Label>()),
       quit_(std::make_unique<OGUI::TextButton>(0))
 {
     setName("welcome");

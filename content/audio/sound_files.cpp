@@ -27,9 +27,15 @@ MadeFile wavFile(const std::string& stem, const synth::Mono& samples)
 void record(SoundReport& report, const std::string& name, synth::FileUpdate update)
 {
     switch (update) {
-    case synth::FileUpdate::Unchanged: report.unchanged.push_back(name); break;
-    case synth::FileUpdate::Written: report.written.push_back(name); break;
-    case synth::FileUpdate::Failed: report.ok = false; break;
+    case synth::FileUpdate::Unchanged:
+        report.unchanged.push_back(name);
+        break;
+    case synth::FileUpdate::Written:
+        report.written.push_back(name);
+        break;
+    case synth::FileUpdate::Failed:
+        report.ok = false;
+        break;
     }
 }
 

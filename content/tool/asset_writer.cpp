@@ -51,9 +51,15 @@ ContentReport writeContent(const std::string& assetsFolder, const Catalogue& con
     ContentReport report;
     const auto update = [&](const std::string& name, const Bytes& bytes) {
         switch (updateFile((graphics / name).string(), bytes)) {
-        case FileUpdate::Unchanged: report.unchanged.push_back(name); break;
-        case FileUpdate::Written: report.written.push_back(name); break;
-        case FileUpdate::Failed: report.ok = false; break;
+        case FileUpdate::Unchanged:
+            report.unchanged.push_back(name);
+            break;
+        case FileUpdate::Written:
+            report.written.push_back(name);
+            break;
+        case FileUpdate::Failed:
+            report.ok = false;
+            break;
         }
     };
     for (ArtSet set : bothSets) {

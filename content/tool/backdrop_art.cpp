@@ -34,10 +34,14 @@ void addTile(std::vector<Item>& items, int col, int row)
     const Rgba colour = tileColour(wrappedCol, wrappedRow);
     const Vec2 centre{col * tileSize + tileSize / 2.0f, row * tileSize + tileSize / 2.0f};
     const Vec2 topLeft = centre - Vec2{tileSize / 2.0f, tileSize / 2.0f};
-    items.push_back({roundRect(centre, 14.4f, 14.4f, 3.2f), Look{colour}.as(Finish::Satin).bare().shadowed().in(Only::New)});
-    items.push_back({roundRect(centre, 13.4f, 13.4f, 1.2f), Look{colour}.as(Finish::Flat).rimmed(hex(0x8c9ba8)).in(Only::Old)});
+    items.push_back(
+        {roundRect(centre, 14.4f, 14.4f, 3.2f), Look{colour}.as(Finish::Satin).bare().shadowed().in(Only::New)});
+    items.push_back(
+        {roundRect(centre, 13.4f, 13.4f, 1.2f), Look{colour}.as(Finish::Flat).rimmed(hex(0x8c9ba8)).in(Only::Old)});
     // The glaze catches the light along the upper left.
-    items.push_back({polyline({topLeft + Vec2{4, 28}, topLeft + Vec2{3.2f, 4.5f}, topLeft + Vec2{4.5f, 3.2f}, topLeft + Vec2{28, 4}}, 1.3f),
+    items.push_back({polyline({topLeft + Vec2{4, 28}, topLeft + Vec2{3.2f, 4.5f}, topLeft + Vec2{4.5f, 3.2f},
+                               topLeft + Vec2{28, 4}},
+                              1.3f),
                      Look{hex(0xffffff, 0.7f)}.as(Finish::Flat).bare().in(Only::New)});
 }
 
@@ -52,7 +56,8 @@ PictureDef labBackdrop()
     for (int row = -1; row <= tilesAcross; ++row)
         for (int col = -1; col <= tilesAcross; ++col)
             addTile(items, col, row);
-    PictureDef picture = singleCellPicture("backdrop_lab", tilesAcross * tileSize, tilesAcross * tileSize, std::move(items));
+    PictureDef picture =
+        singleCellPicture("backdrop_lab", tilesAcross * tileSize, tilesAcross * tileSize, std::move(items));
     picture.alwaysNeeded = false;
     picture.kind = FileKind::JpegWithMask;
     return picture;

@@ -13,7 +13,10 @@ constexpr int boxPasses = 2;
 constexpr float byteScale = 255.0f;
 constexpr float widestBox = 64; // far softer than any art asks for
 
-float usableWidth(float width) { return width > 1 ? std::min(width, widestBox) : 1.0f; }
+float usableWidth(float width)
+{
+    return width > 1 ? std::min(width, widestBox) : 1.0f;
+}
 
 // One box's taps, from -reach to +reach; the outer two take the fraction of the
 // width that does not make a whole pixel.
@@ -45,7 +48,10 @@ void blurLine(std::vector<float>& values, std::size_t first, std::size_t step, i
 
 } // namespace
 
-int blurReach(float width) { return boxPasses * static_cast<int>(std::ceil((usableWidth(width) - 1) / 2)); }
+int blurReach(float width)
+{
+    return boxPasses * static_cast<int>(std::ceil((usableWidth(width) - 1) / 2));
+}
 
 void blurAlpha(cairo_surface_t* alpha, float width)
 {
@@ -71,8 +77,8 @@ void blurAlpha(cairo_surface_t* alpha, float width)
     }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            data[static_cast<std::size_t>(y) * stride + x] =
-                static_cast<unsigned char>(std::lround(std::clamp(values[static_cast<std::size_t>(y) * w + x], 0.0f, 1.0f) * byteScale));
+            data[static_cast<std::size_t>(y) * stride + x] = static_cast<unsigned char>(
+                std::lround(std::clamp(values[static_cast<std::size_t>(y) * w + x], 0.0f, 1.0f) * byteScale));
     cairo_surface_mark_dirty(alpha);
 }
 

@@ -14,7 +14,10 @@ constexpr float byteScale = 255.0f;
 // zoom-out the game uses reads no further than this from a visible pixel.
 constexpr int bleedPasses = 4;
 
-std::uint8_t channel(std::uint32_t argb, int shift) { return static_cast<std::uint8_t>((argb >> shift) & 0xff); }
+std::uint8_t channel(std::uint32_t argb, int shift)
+{
+    return static_cast<std::uint8_t>((argb >> shift) & 0xff);
+}
 
 // A premultiplied channel back to straight colour, rounded to nearest.
 std::uint8_t straight(std::uint8_t premultiplied, std::uint8_t alpha)

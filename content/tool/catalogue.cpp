@@ -4,8 +4,7 @@ namespace art {
 
 namespace {
 
-template <typename T>
-void appendAll(std::vector<T>& to, std::vector<T> more)
+template <typename T> void appendAll(std::vector<T>& to, std::vector<T> more)
 {
     for (T& item : more)
         to.push_back(std::move(item));
@@ -15,8 +14,8 @@ void appendAll(std::vector<T>& to, std::vector<T> more)
 
 std::vector<PictureDef> pictureCatalogue()
 {
-    std::vector<PictureDef> pictures = {mouseArrow(),  mouseHand(),    mouseCaret(),  particleSheet(), labBackdrop(),
-                                        guiSheet(),    labFloorTile(), labWallTile(), labTileSheet()};
+    std::vector<PictureDef> pictures = {mouseArrow(), mouseHand(),    mouseCaret(),  particleSheet(), labBackdrop(),
+                                        guiSheet(),   labFloorTile(), labWallTile(), labTileSheet()};
     appendAll(pictures, labWaterFrames());
     appendAll(pictures, gooPictures());
     appendAll(pictures, {reticlePicture(), arrowPicture(), policeLightPicture()});

@@ -13,7 +13,10 @@ constexpr int checker = 8;
 constexpr int previewSize = 384; // the longer side of an enlarged picture, at most
 constexpr int maxZoom = 8;
 
-void setColour(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setColour(cairo_t* cr, Rgba c)
+{
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 // The picture enlarged without smoothing over a checkerboard, placed at (left, top).
 void pastePreview(cairo_t* cr, const Canvas& picture, int zoom, int left, int top, Rgba light, Rgba dark)
@@ -61,7 +64,8 @@ PictureDef eyeSample()
     std::vector<Item> items{{goo, Look{hex(0x9aa3ad)}.as(Finish::Dome).shadowed()}};
     addEye(items, {{19, 20}, 5.2f, {0.5f, 0.2f}});
     addEye(items, {{30, 20}, 5.2f, {0.5f, 0.2f}});
-    items.push_back({polyline({{20, 30}, {24.5f, 32.5f}, {29, 30}}, 1.4f), Look{hex(0x3b4450)}.as(Finish::Flat).bare()});
+    items.push_back(
+        {polyline({{20, 30}, {24.5f, 32.5f}, {29, 30}}, 1.4f), Look{hex(0x3b4450)}.as(Finish::Flat).bare()});
     return singleCellPicture("eyesample", 48, 48, std::move(items));
 }
 

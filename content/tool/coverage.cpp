@@ -12,7 +12,10 @@ namespace {
 constexpr double quarterTurn = 1.5707963267948966;
 constexpr double fullTurn = 4 * quarterTurn;
 
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite(Vec2 v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 bool finite(const std::vector<Vec2>& points)
 {
@@ -21,7 +24,10 @@ bool finite(const std::vector<Vec2>& points)
 
 // Cairo refuses a transformation with a zero or endless scale by stopping all
 // drawing on the context, so such shapes are left out before they reach it.
-bool placeable(const Shape& s) { return finite(s.centre) && std::isfinite(s.angle); }
+bool placeable(const Shape& s)
+{
+    return finite(s.centre) && std::isfinite(s.angle);
+}
 
 // The outline of an ellipse, built in its turned and stretched frame; the frame is
 // dropped again so that a stroke along it keeps an even width.
@@ -76,9 +82,9 @@ void strokeBand(cairo_t* cr, float width)
     Vec2 start, at;
     for (int i = 0; i < flat->num_data; i += flat->data[i].header.length) {
         const cairo_path_data_t& step = flat->data[i];
-        const Vec2 p = step.header.type == CAIRO_PATH_CLOSE_PATH
-                           ? start
-                           : Vec2{static_cast<float>(flat->data[i + 1].point.x), static_cast<float>(flat->data[i + 1].point.y)};
+        const Vec2 p = step.header.type == CAIRO_PATH_CLOSE_PATH ? start
+                                                                 : Vec2{static_cast<float>(flat->data[i + 1].point.x),
+                                                                        static_cast<float>(flat->data[i + 1].point.y)};
         if (step.header.type == CAIRO_PATH_MOVE_TO) {
             start = p;
         } else {

@@ -88,8 +88,14 @@ void setWeight(std::vector<Item>& items, float scale)
         item.look.scale = scale;
 }
 
-Look shineNew(float strength) { return flatInk(hex(0xffffff, strength)).in(Only::New); }
-Look shineOld() { return flatInk(hex(0xffffff)).in(Only::Old); }
+Look shineNew(float strength)
+{
+    return flatInk(hex(0xffffff, strength)).in(Only::New);
+}
+Look shineOld()
+{
+    return flatInk(hex(0xffffff)).in(Only::Old);
+}
 
 void addEyes(std::vector<Item>& items, const FacePlan& face)
 {
@@ -120,8 +126,8 @@ void addClosedEye(std::vector<Item>& items, Vec2 centre, float halfWidth, float 
 
 void addBlush(std::vector<Item>& items, Vec2 centre, float radius)
 {
-    items.push_back({ellipse(centre, radius, radius * 0.7f),
-                     Look{hex(0xff8fa6, 0.45f)}.as(Finish::Glow).bare().in(Only::New)});
+    items.push_back(
+        {ellipse(centre, radius, radius * 0.7f), Look{hex(0xff8fa6, 0.45f)}.as(Finish::Glow).bare().in(Only::New)});
     items.push_back({ellipse(centre, radius * 0.7f, radius * 0.45f), flatInk(hex(0xf59bb0)).in(Only::Old)});
 }
 

@@ -29,8 +29,14 @@ Vec2 around(Vec2 centre, float distance, float degrees);
 void setWeight(std::vector<Item>& items, float scale);
 
 // Looks for the parts of a creature.
-inline Look only(Look look, Only set) { return look.in(set); }
-inline Look flatInk(Rgba c) { return Look{c}.as(Finish::Flat).bare(); }
+inline Look only(Look look, Only set)
+{
+    return look.in(set);
+}
+inline Look flatInk(Rgba c)
+{
+    return Look{c}.as(Finish::Flat).bare();
+}
 // The gloss highlight of the new set and the flat spot of light of the old one.
 Look shineNew(float strength = 0.75f);
 Look shineOld();

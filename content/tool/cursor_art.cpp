@@ -14,10 +14,12 @@ Item arrowFor(ArtSet set)
 {
     const float w = rimWidth(set);
     const Vec2 tip{w, w - 0.2f};
-    std::vector<Vec2> outline = {{0, 0}, {0, 17.5f}, {4.3f, 13.6f}, {7.6f, 20.6f}, {10.6f, 19.2f}, {7.4f, 12.4f}, {13.0f, 12.4f}};
+    std::vector<Vec2> outline = {{0, 0},         {0, 17.5f},    {4.3f, 13.6f}, {7.6f, 20.6f},
+                                 {10.6f, 19.2f}, {7.4f, 12.4f}, {13.0f, 12.4f}};
     for (Vec2& p : outline)
         p = p + tip;
-    return {polygon(outline, 0.4f), Look{pointerWhite}.rimmed(pointerInk).shadowed().in(set == ArtSet::New ? Only::New : Only::Old)};
+    return {polygon(outline, 0.4f),
+            Look{pointerWhite}.rimmed(pointerInk).shadowed().in(set == ArtSet::New ? Only::New : Only::Old)};
 }
 
 } // namespace
@@ -31,12 +33,11 @@ PictureDef mouseHand()
 {
     // A cartoon glove pointing up, the index finger's tip on (12, 1).
     const Shape glove = unite({
-        polyline({{12.5f, 4.6f}, {12.5f, 17}}, 6.2f),           // index finger
-        roundRect({17.2f, 21.4f}, 7.6f, 6.4f, 4.2f),              // palm
-        circle({17.6f, 15.9f}, 2.9f),                            // folded fingers
-        circle({21.2f, 16.6f}, 2.7f),
-        circle({24.0f, 18.4f}, 2.3f),
-        polyline({{9.6f, 22.4f}, {5.4f, 17.6f}}, 5.0f),          // thumb
+        polyline({{12.5f, 4.6f}, {12.5f, 17}}, 6.2f), // index finger
+        roundRect({17.2f, 21.4f}, 7.6f, 6.4f, 4.2f),  // palm
+        circle({17.6f, 15.9f}, 2.9f),                 // folded fingers
+        circle({21.2f, 16.6f}, 2.7f), circle({24.0f, 18.4f}, 2.3f),
+        polyline({{9.6f, 22.4f}, {5.4f, 17.6f}}, 5.0f), // thumb
     });
     const Look crease = Look{withAlpha(pointerInk, 0.55f)}.as(Finish::Flat).bare();
     return singleCellPicture("mousehand", 32, 32,
@@ -58,7 +59,8 @@ PictureDef mouseCaret()
         polyline({{4.9f, 1.2f}, {6.5f, 1.2f}, {7.5f, 2.1f}, {8.5f, 1.2f}, {10.1f, 1.2f}}, t),
         polyline({{4.9f, 11.8f}, {6.5f, 11.8f}, {7.5f, 10.9f}, {8.5f, 11.8f}, {10.1f, 11.8f}}, t),
     });
-    return singleCellPicture("mousecarret", 16, 16, {{beam, Look{pointerInk}.as(Finish::Flat).rimmed(hex(0xffffff, 0.9f))}});
+    return singleCellPicture("mousecarret", 16, 16,
+                             {{beam, Look{pointerInk}.as(Finish::Flat).rimmed(hex(0xffffff, 0.9f))}});
 }
 
 } // namespace art

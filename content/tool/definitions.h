@@ -17,7 +17,7 @@ struct TileDefinition {
 };
 
 struct AnimationFrame {
-    std::string cell; // a named cell of any picture
+    std::string cell;  // a named cell of any picture
     double weight = 1; // the frame's share of the cycle, relative to the others
     bool flipX = false;
     bool flipY = false;

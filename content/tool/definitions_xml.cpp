@@ -19,7 +19,10 @@ std::ostringstream xmlStream()
     return out;
 }
 
-const char* boolText(bool value) { return value ? "true" : "false"; }
+const char* boolText(bool value)
+{
+    return value ? "true" : "false";
+}
 
 } // namespace
 
@@ -35,7 +38,8 @@ std::optional<int> cellIndex(const std::vector<PictureDef>& pictures, const std:
     return std::nullopt;
 }
 
-std::optional<std::string> tileDefsXml(const std::vector<TileDefinition>& tiles, const std::vector<PictureDef>& pictures)
+std::optional<std::string> tileDefsXml(const std::vector<TileDefinition>& tiles,
+                                       const std::vector<PictureDef>& pictures)
 {
     std::ostringstream out = xmlStream();
     out << "<tiledefs>\n";

@@ -16,7 +16,8 @@ std::optional<int> cellIndex(const std::vector<PictureDef>& pictures, const std:
 // The game reads a tile's cell by its number, worked out here from the pictures. A
 // tile naming a picture or cell that is not drawn gives no text and a message on
 // stderr: the art tables need mending.
-std::optional<std::string> tileDefsXml(const std::vector<TileDefinition>& tiles, const std::vector<PictureDef>& pictures);
+std::optional<std::string> tileDefsXml(const std::vector<TileDefinition>& tiles,
+                                       const std::vector<PictureDef>& pictures);
 
 std::string animationDefsXml(const std::vector<AnimationDefinition>& animations);
 

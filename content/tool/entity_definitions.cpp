@@ -26,11 +26,16 @@ HitShape hitRect(double width, double height, double x, double y, double degrees
 const char* keyword(SizeTest test)
 {
     switch (test) {
-    case SizeTest::All: return "all";
-    case SizeTest::Smaller: return "smaller";
-    case SizeTest::SmallerEqual: return "smallerequal";
-    case SizeTest::Larger: return "larger";
-    case SizeTest::LargerEqual: return "largerequal";
+    case SizeTest::All:
+        return "all";
+    case SizeTest::Smaller:
+        return "smaller";
+    case SizeTest::SmallerEqual:
+        return "smallerequal";
+    case SizeTest::Larger:
+        return "larger";
+    case SizeTest::LargerEqual:
+        return "largerequal";
     }
     return "none";
 }
@@ -38,13 +43,20 @@ const char* keyword(SizeTest test)
 const char* keyword(Effect effect)
 {
     switch (effect) {
-    case Effect::None: return "none";
-    case Effect::Eat: return "eat";
-    case Effect::Bounce: return "bounce";
-    case Effect::Slide: return "slide";
-    case Effect::Damage: return "damage";
-    case Effect::DestroySelf: return "destroyself";
-    case Effect::DamageDestroySelf: return "damagedestroyself";
+    case Effect::None:
+        return "none";
+    case Effect::Eat:
+        return "eat";
+    case Effect::Bounce:
+        return "bounce";
+    case Effect::Slide:
+        return "slide";
+    case Effect::Damage:
+        return "damage";
+    case Effect::DestroySelf:
+        return "destroyself";
+    case Effect::DamageDestroySelf:
+        return "damagedestroyself";
     }
     return "none";
 }

@@ -17,9 +17,9 @@ struct HitShape {
     enum class Kind { Circle, RotatedRect };
     Kind kind = Kind::Circle;
     double x = 0, y = 0;
-    double radius = 0.5;              // a circle's
-    double width = 1, height = 1;     // a rectangle's
-    double degrees = 0;               // a rectangle's turn
+    double radius = 0.5;          // a circle's
+    double width = 1, height = 1; // a rectangle's
+    double degrees = 0;           // a rectangle's turn
 };
 
 HitShape hitCircle(double radius, double x = 0, double y = 0);
@@ -71,7 +71,7 @@ struct EntityDefinition {
     bool wobbles = false;
     bool facesWhereItGoes = false;
     bool turnsSmoothly = false;
-    double maxTurnDegrees = 360; // per second
+    double maxTurnDegrees = 360;    // per second
     bool pushesOffItsFaces = false; // others slide off it as off a box, not a ball
     bool explodes = false;          // dies in smoke and fire
     bool touchesOnlyTheGoo = false;

@@ -59,7 +59,10 @@ bool consistent(const std::vector<EntityDefinition>& definitions, const std::vec
     return true;
 }
 
-double rounded(float component) { return std::round(component * colourSteps) / colourSteps; }
+double rounded(float component)
+{
+    return std::round(component * colourSteps) / colourSteps;
+}
 
 // A comment may not hold two dashes in a row.
 std::string commentText(std::string text)

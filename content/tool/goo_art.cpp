@@ -46,8 +46,8 @@ struct Bubble {
     float distance, degrees, radius, phase;
 };
 constexpr Bubble bubbles[] = {
-    {52, 200, 7, 0.0f}, {66, 310, 4.5f, 0.3f}, {30, 40, 5, 0.6f}, {72, 120, 3.5f, 0.15f}, {58, 15, 3, 0.8f},
-    {18, 250, 3, 0.45f},
+    {52, 200, 7, 0.0f},     {66, 310, 4.5f, 0.3f}, {30, 40, 5, 0.6f},
+    {72, 120, 3.5f, 0.15f}, {58, 15, 3, 0.8f},     {18, 250, 3, 0.45f},
 };
 
 void addBubbles(std::vector<Item>& items, Vec2 centre, float scale, float phase)

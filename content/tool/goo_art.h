@@ -22,8 +22,8 @@ namespace art::goo {
 
 // The new look's measures, in pixels of its pictures.
 constexpr float bodyRadius = 100;
-constexpr float eyeAhead = 34;   // the eyes' centres ahead of the goo's centre
-constexpr float eyeApart = 19;   // and either side of its heading
+constexpr float eyeAhead = 34;     // the eyes' centres ahead of the goo's centre
+constexpr float eyeApart = 19;     // and either side of its heading
 constexpr float eyeRadius = 20.5f; // so the two eyes just overlap
 constexpr float pupilReach = 12;   // how far a pupil always sits from its eye's centre
 constexpr float pupilRadius = 6.5f;

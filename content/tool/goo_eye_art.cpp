@@ -28,7 +28,10 @@ constexpr float lookWeight = 1.5f;
 const Rgba eyeWhite = hex(0xffffff);
 
 // The widest rim of the two sets, so that an eye filling its picture keeps it whole.
-float roomForRim(float weight) { return rimWidth(ArtSet::Old) * weight + 1.6f; }
+float roomForRim(float weight)
+{
+    return rimWidth(ArtSet::Old) * weight + 1.6f;
+}
 
 void addEyeWhite(std::vector<Item>& items, Vec2 centre, float radius)
 {

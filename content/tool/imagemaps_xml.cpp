@@ -10,7 +10,8 @@ namespace {
 
 void writeCell(std::ostringstream& out, const CellDef& cell)
 {
-    out << "    <cell x1=\"" << cell.x1 << "\" y1=\"" << cell.y1 << "\" x2=\"" << cell.x2 << "\" y2=\"" << cell.y2 << '"';
+    out << "    <cell x1=\"" << cell.x1 << "\" y1=\"" << cell.y1 << "\" x2=\"" << cell.x2 << "\" y2=\"" << cell.y2
+        << '"';
     if (!cell.name.empty())
         out << " name=\"" << xmlEscaped(cell.name) << '"';
     out << "/>\n";

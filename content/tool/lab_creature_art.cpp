@@ -31,7 +31,7 @@ CreatureArt animatedCreature(const std::string& map, const std::string& name, in
 
 std::vector<CreatureArt> creatureArt()
 {
-    return {sporeArt(),      bacteriumArt(),      parameciumArt(),     amoebaArt(), dustMiteArt(),
+    return {sporeArt(),      bacteriumArt(),      parameciumArt(),     amoebaArt(),     dustMiteArt(),
             tardigradeArt(), whiteBloodCellArt(), antisepticDropArt(), pipetteTipArt(), clayArt()};
 }
 

@@ -13,10 +13,22 @@ constexpr double roundCoverage = 0.785; // a circle's share of its box
 const char* const goo = "greygoo";
 
 // What every living kind does to the goo: eat it once it is the smaller.
-Reaction eatsSmallerGoo() { return {goo, SizeTest::Smaller, Effect::Eat}; }
-Reaction jostles(const char* kind) { return {kind, SizeTest::All, Effect::Bounce}; }
-Reaction eatsSmaller(const char* kind) { return {kind, SizeTest::Smaller, Effect::Eat}; }
-Reaction ignores(const char* kind) { return {kind, SizeTest::All, Effect::None}; }
+Reaction eatsSmallerGoo()
+{
+    return {goo, SizeTest::Smaller, Effect::Eat};
+}
+Reaction jostles(const char* kind)
+{
+    return {kind, SizeTest::All, Effect::Bounce};
+}
+Reaction eatsSmaller(const char* kind)
+{
+    return {kind, SizeTest::Smaller, Effect::Eat};
+}
+Reaction ignores(const char* kind)
+{
+    return {kind, SizeTest::All, Effect::None};
+}
 
 EntityDefinition still(const char* name, const char* map)
 {
@@ -90,7 +102,10 @@ EntityDefinition amoeba()
     d.areaCoverage = 0.7;
     d.wobbles = true;
     d.shapes = {hitCircle(0.34)};
-    d.reactions = {ignores("antisepticdrop"), ignores("pipettetip"), ignores("clay"), eatsSmallerGoo(),
+    d.reactions = {ignores("antisepticdrop"),
+                   ignores("pipettetip"),
+                   ignores("clay"),
+                   eatsSmallerGoo(),
                    {anyKind, SizeTest::Smaller, Effect::Eat}};
     d.guide = {300, 3000, "hunter (attack) that engulfs anything smaller, the goo too"};
     return d;

@@ -14,7 +14,10 @@ using namespace creatures;
 constexpr float pi = 3.14159265f;
 constexpr Vec2 backwards{-1, 0}; // the top of a face seen from above
 
-float wave(float phase) { return std::sin(2 * pi * phase); }
+float wave(float phase)
+{
+    return std::sin(2 * pi * phase);
+}
 
 // A dust mite from above: a plump tan body on eight jointed legs, stepping in two
 // alternate sets, pincers at the front and a frown.
@@ -155,7 +158,10 @@ std::vector<Item> whiteBloodCellItems(float phase)
 
 } // namespace
 
-CreatureArt dustMiteArt() { return animatedCreature("lab_dustmite", "dustmite", 160, 128, 4, 0.5, dustMiteItems); }
+CreatureArt dustMiteArt()
+{
+    return animatedCreature("lab_dustmite", "dustmite", 160, 128, 4, 0.5, dustMiteItems);
+}
 
 CreatureArt tardigradeArt()
 {

@@ -59,8 +59,11 @@ std::vector<Item> pipetteTipItems()
 {
     constexpr float mid = 36, coneStart = 40, coneEnd = 180, wide = 22, narrow = 3;
     const auto halfHeight = [&](float x) { return wide + (narrow - wide) * (x - coneStart) / (coneEnd - coneStart); };
-    const Shape cone = polygon({{coneStart, mid - wide}, {coneEnd, mid - narrow}, {coneEnd + 2, mid},
-                                {coneEnd, mid + narrow}, {coneStart, mid + wide}},
+    const Shape cone = polygon({{coneStart, mid - wide},
+                                {coneEnd, mid - narrow},
+                                {coneEnd + 2, mid},
+                                {coneEnd, mid + narrow},
+                                {coneStart, mid + wide}},
                                1.5f);
     const Shape tip = unite({roundRect({25, mid}, 17, 27, 5), cone});
     std::vector<Item> items = {{tip, Look{hex(0xf7d247, 0.85f)}.as(Finish::Gloss).rimmed(hex(0x8a6810)).shadowed()}};
@@ -120,8 +123,14 @@ CreatureArt antisepticDropArt()
     return {stillPicture("lab_antisepticdrop", "antisepticdrop", 128, 128, antisepticDropItems()), {}};
 }
 
-CreatureArt pipetteTipArt() { return {stillPicture("lab_pipettetip", "pipettetip", 192, 72, pipetteTipItems()), {}}; }
+CreatureArt pipetteTipArt()
+{
+    return {stillPicture("lab_pipettetip", "pipettetip", 192, 72, pipetteTipItems()), {}};
+}
 
-CreatureArt clayArt() { return {stillPicture("lab_clay", "clay", 128, 128, clayItems()), {}}; }
+CreatureArt clayArt()
+{
+    return {stillPicture("lab_clay", "clay", 128, 128, clayItems()), {}};
+}
 
 } // namespace art::lab

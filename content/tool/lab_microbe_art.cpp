@@ -14,7 +14,10 @@ using namespace creatures;
 constexpr float pi = 3.14159265f;
 constexpr Vec2 backwards{-1, 0}; // the top of a face seen from above
 
-float wave(float phase) { return std::sin(2 * pi * phase); }
+float wave(float phase)
+{
+    return std::sin(2 * pi * phase);
+}
 
 // A spore: a mint puffball with a soft fringe of bumps, too small to do anything but
 // float about and be eaten.
@@ -78,8 +81,22 @@ std::vector<Item> bacteriumItems(float phase)
 // A paramecium: a translucent slipper fringed with beating hairs, its insides on show.
 Shape parameciumOutline()
 {
-    return blob({{152, 48}, {146, 30}, {128, 16}, {100, 11}, {70, 12}, {44, 17}, {24, 28}, {14, 46},
-                 {18, 64}, {34, 77}, {60, 85}, {88, 86}, {108, 80}, {120, 72}, {134, 70}, {148, 62}});
+    return blob({{152, 48},
+                 {146, 30},
+                 {128, 16},
+                 {100, 11},
+                 {70, 12},
+                 {44, 17},
+                 {24, 28},
+                 {14, 46},
+                 {18, 64},
+                 {34, 77},
+                 {60, 85},
+                 {88, 86},
+                 {108, 80},
+                 {120, 72},
+                 {134, 70},
+                 {148, 62}});
 }
 
 void addCilia(std::vector<Item>& items, const Shape& outline, float phase)
@@ -188,13 +205,19 @@ CreatureArt sporeArt()
     return {std::move(picture), std::nullopt};
 }
 
-CreatureArt bacteriumArt() { return animatedCreature("lab_bacterium", "bacterium", 160, 80, 4, 0.5, bacteriumItems); }
+CreatureArt bacteriumArt()
+{
+    return animatedCreature("lab_bacterium", "bacterium", 160, 80, 4, 0.5, bacteriumItems);
+}
 
 CreatureArt parameciumArt()
 {
     return animatedCreature("lab_paramecium", "paramecium", 160, 96, 4, 0.45, parameciumItems);
 }
 
-CreatureArt amoebaArt() { return animatedCreature("lab_amoeba", "amoeba", 192, 192, 4, 2.4, amoebaItems); }
+CreatureArt amoebaArt()
+{
+    return animatedCreature("lab_amoeba", "amoeba", 192, 192, 4, 2.4, amoebaItems);
+}
 
 } // namespace art::lab

@@ -13,7 +13,10 @@ constexpr float reach = 4.0f * tileArt; // lines run this far past the tile eith
 constexpr int waterFrames = 4;
 constexpr float pi = 3.14159265f;
 
-Look flatIn(Rgba c, Only set) { return Look{c}.as(Finish::Flat).bare().in(set); }
+Look flatIn(Rgba c, Only set)
+{
+    return Look{c}.as(Finish::Flat).bare().in(set);
+}
 
 // The bench is laid with grid paper: fine lines every 16 pixels, a bolder one every 64,
 // none on a tile's side, so the grid runs on unbroken from tile to tile.
@@ -99,7 +102,9 @@ void addBlock(std::vector<Item>& items, TilePiece piece, const Enamel& p, Only s
 {
     items.push_back(layer(piece, {}, p.outlineWidth, p.outline, set));
     items.push_back(layer(piece, {}, 0, p.flank, set));
-    const auto band = [&](Band b, Rgba colour) { items.push_back(layer(piece, {b.shift, b.shift}, b.grow, colour, set)); };
+    const auto band = [&](Band b, Rgba colour) {
+        items.push_back(layer(piece, {b.shift, b.shift}, b.grow, colour, set));
+    };
     band(flankSoftBand, p.flankSoft);
     band(litBand, p.lit);
     band(litSoftBand, p.litSoft);
@@ -197,7 +202,10 @@ constexpr float crestRadius = 18;
 constexpr float crestSpanDegrees = 50;
 constexpr float crestDrift = 1.5f; // how far a crest wanders round its place in a cycle
 
-float cycleAngle(int frame, float phase) { return 2 * pi * (static_cast<float>(frame) / waterFrames + phase); }
+float cycleAngle(int frame, float phase)
+{
+    return 2 * pi * (static_cast<float>(frame) / waterFrames + phase);
+}
 
 void addRing(std::vector<Item>& items, Vec2 centre, float radius, float strength)
 {
@@ -251,7 +259,10 @@ PictureDef labFloorTile()
     return tilePicture("labfloor", tileCell("labfloor", std::move(items)));
 }
 
-PictureDef labWallTile() { return tilePicture("labwall", tileCell("labwall", wall::items({Piece::Fill}))); }
+PictureDef labWallTile()
+{
+    return tilePicture("labwall", tileCell("labwall", wall::items({Piece::Fill})));
+}
 
 PictureDef labTileSheet()
 {

@@ -46,11 +46,14 @@ int main(int argc, char** argv)
 {
     const art::ParsedCommandLine parsed = art::parseCommandLine({argv + 1, argv + argc});
     switch (parsed.outcome) {
-    case art::ParseOutcome::Help: std::fputs(art::usageText(), stdout); return 0;
+    case art::ParseOutcome::Help:
+        std::fputs(art::usageText(), stdout);
+        return 0;
     case art::ParseOutcome::Error:
         std::fprintf(stderr, "glom_content: %s\n%s", parsed.error.c_str(), art::usageText());
         return exitUsage;
-    case art::ParseOutcome::Run: break;
+    case art::ParseOutcome::Run:
+        break;
     }
     const art::ToolOptions& options = parsed.options;
     const art::Catalogue content = art::contentCatalogue();

@@ -4,9 +4,15 @@ namespace art {
 
 namespace {
 
-bool looksLikeOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
+bool looksLikeOption(const std::string& arg)
+{
+    return arg.size() > 1 && arg[0] == '-';
+}
 
-ParsedCommandLine failure(std::string error) { return {ParseOutcome::Error, {}, std::move(error)}; }
+ParsedCommandLine failure(std::string error)
+{
+    return {ParseOutcome::Error, {}, std::move(error)};
+}
 
 } // namespace
 

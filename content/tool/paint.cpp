@@ -9,7 +9,10 @@ namespace {
 // worked out in premultiplied colour, keep the fade true.
 constexpr int premultipliedStops = 8;
 
-void addStop(cairo_pattern_t* pattern, float at, Rgba c) { cairo_pattern_add_color_stop_rgba(pattern, at, c.r, c.g, c.b, c.a); }
+void addStop(cairo_pattern_t* pattern, float at, Rgba c)
+{
+    cairo_pattern_add_color_stop_rgba(pattern, at, c.r, c.g, c.b, c.a);
+}
 
 void addStops(cairo_pattern_t* pattern, Rgba from, Rgba to)
 {
@@ -66,8 +69,9 @@ CairoPattern makePattern(const Paint& paint)
     if (paint.kind == PaintKind::Solid || degenerate)
         return CairoPattern(cairo_pattern_create_rgba(paint.from.r, paint.from.g, paint.from.b, paint.from.a));
     const Vec2 s = paint.start, e = paint.end;
-    CairoPattern pattern(paint.kind == PaintKind::Linear ? cairo_pattern_create_linear(s.x, s.y, e.x, e.y)
-                                                         : cairo_pattern_create_radial(s.x, s.y, 0, s.x, s.y, paint.radius));
+    CairoPattern pattern(paint.kind == PaintKind::Linear
+                             ? cairo_pattern_create_linear(s.x, s.y, e.x, e.y)
+                             : cairo_pattern_create_radial(s.x, s.y, 0, s.x, s.y, paint.radius));
     addStops(pattern.get(), paint.from, paint.to);
     cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
     return pattern;

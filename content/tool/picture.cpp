@@ -32,8 +32,9 @@ Canvas renderPicture(const PictureDef& picture, ArtSet set)
     Canvas canvas(picture.width, picture.height);
     for (const CellDef& cell : picture.cells) {
         const int bleed = std::max(cell.bleed, 0);
-        const Target target{canvas, cell.x1 - bleed, cell.y1 - bleed, cell.x2 + bleed, cell.y2 + bleed,
-                            {static_cast<float>(cell.x1), static_cast<float>(cell.y1)}};
+        const Target target{canvas,          cell.x1 - bleed,
+                            cell.y1 - bleed, cell.x2 + bleed,
+                            cell.y2 + bleed, {static_cast<float>(cell.x1), static_cast<float>(cell.y1)}};
         drawItems(target, cell.items, set);
         const cairo_status_t status = cairo_status(target.context());
         if (status != CAIRO_STATUS_SUCCESS)

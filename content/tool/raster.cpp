@@ -24,13 +24,17 @@ void clipTo(cairo_t* cr, Box area)
     cairo_clip(cr);
 }
 
-Box intersect(Box a, Box b) { return {std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2), std::min(a.y2, b.y2)}; }
+Box intersect(Box a, Box b)
+{
+    return {std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2), std::min(a.y2, b.y2)};
+}
 
 } // namespace
 
 Target::Target(Canvas& canvas, int clipX1, int clipY1, int clipX2, int clipY2, Vec2 origin)
     : context_(cairo_create(canvas.surface())),
-      clip_{static_cast<float>(clipX1), static_cast<float>(clipY1), static_cast<float>(clipX2), static_cast<float>(clipY2)},
+      clip_{static_cast<float>(clipX1), static_cast<float>(clipY1), static_cast<float>(clipX2),
+            static_cast<float>(clipY2)},
       origin_(origin)
 {
     cairo_t* cr = context_.get();
@@ -38,7 +42,10 @@ Target::Target(Canvas& canvas, int clipX1, int clipY1, int clipX2, int clipY2, V
     cairo_translate(cr, origin.x, origin.y);
 }
 
-Target wholeCanvas(Canvas& canvas) { return {canvas, 0, 0, canvas.width(), canvas.height(), {0, 0}}; }
+Target wholeCanvas(Canvas& canvas)
+{
+    return {canvas, 0, 0, canvas.width(), canvas.height(), {0, 0}};
+}
 
 void fillShape(const Target& target, const Shape& shape, const Paint& paint)
 {

@@ -29,7 +29,10 @@ Vec2 catmullRom(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t)
 
 } // namespace
 
-Shape circle(Vec2 centre, float radius) { return ellipse(centre, radius, radius); }
+Shape circle(Vec2 centre, float radius)
+{
+    return ellipse(centre, radius, radius);
+}
 
 Shape ellipse(Vec2 centre, float rx, float ry, float angleDegrees)
 {
@@ -125,9 +128,15 @@ Box bounds(const Shape& s)
         box = {s.centre.x - h.x, s.centre.y - h.y, s.centre.x + h.x, s.centre.y + h.y};
         break;
     }
-    case ShapeKind::Polygon: box = pointBounds(s.points); break;
-    case ShapeKind::Polyline: box = pointBounds(s.points).grown(s.thickness / 2); break;
-    case ShapeKind::Ring: box = Box{s.centre.x, s.centre.y, s.centre.x, s.centre.y}.grown(s.half.x + s.thickness / 2); break;
+    case ShapeKind::Polygon:
+        box = pointBounds(s.points);
+        break;
+    case ShapeKind::Polyline:
+        box = pointBounds(s.points).grown(s.thickness / 2);
+        break;
+    case ShapeKind::Ring:
+        box = Box{s.centre.x, s.centre.y, s.centre.x, s.centre.y}.grown(s.half.x + s.thickness / 2);
+        break;
     case ShapeKind::Union:
         if (s.parts.empty())
             return {};

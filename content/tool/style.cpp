@@ -21,9 +21,12 @@ Paint newFill(const Look& look, Box box)
         const Vec2 light{box.x1 + box.width() * 0.32f, box.y1 + box.height() * 0.28f};
         return radial(light, size * 0.85f, lighter(c, 0.55f), darker(c, 0.22f));
     }
-    case Finish::Glow: return radial(box.centre(), size / 2, c, withAlpha(c, 0));
-    case Finish::Hollow: return radial(box.centre(), size / 2, withAlpha(c, c.a * 0.25f), c);
-    case Finish::Flat: break;
+    case Finish::Glow:
+        return radial(box.centre(), size / 2, c, withAlpha(c, 0));
+    case Finish::Hollow:
+        return radial(box.centre(), size / 2, withAlpha(c, c.a * 0.25f), c);
+    case Finish::Flat:
+        break;
     }
     return solid(c);
 }
@@ -64,9 +67,15 @@ void drawOld(const Target& target, const Item& item)
 
 } // namespace
 
-const char* folderName(ArtSet set) { return set == ArtSet::New ? "newgraphics" : "oldgraphics"; }
+const char* folderName(ArtSet set)
+{
+    return set == ArtSet::New ? "newgraphics" : "oldgraphics";
+}
 
-float rimWidth(ArtSet set) { return set == ArtSet::New ? 1.2f : 2.0f; }
+float rimWidth(ArtSet set)
+{
+    return set == ArtSet::New ? 1.2f : 2.0f;
+}
 
 void drawItem(const Target& target, const Item& item, ArtSet set)
 {

@@ -43,12 +43,42 @@ struct Look {
     float scale = 1;
 
     // Chained tweaks, so art tables read as Look{colour}.as(Finish::Dome).shadowed().
-    Look as(Finish f) const { Look l = *this; l.finish = f; return l; }
-    Look bare() const { Look l = *this; l.outline = false; return l; }
-    Look shadowed() const { Look l = *this; l.shadow = true; return l; }
-    Look in(Only set) const { Look l = *this; l.only = set; return l; }
-    Look rimmed(Rgba c) const { Look l = *this; l.rim = c; return l; }
-    Look sized(float s) const { Look l = *this; l.scale = s; return l; }
+    Look as(Finish f) const
+    {
+        Look l = *this;
+        l.finish = f;
+        return l;
+    }
+    Look bare() const
+    {
+        Look l = *this;
+        l.outline = false;
+        return l;
+    }
+    Look shadowed() const
+    {
+        Look l = *this;
+        l.shadow = true;
+        return l;
+    }
+    Look in(Only set) const
+    {
+        Look l = *this;
+        l.only = set;
+        return l;
+    }
+    Look rimmed(Rgba c) const
+    {
+        Look l = *this;
+        l.rim = c;
+        return l;
+    }
+    Look sized(float s) const
+    {
+        Look l = *this;
+        l.scale = s;
+        return l;
+    }
 };
 
 struct Item {

@@ -15,9 +15,12 @@ constexpr double gameZoom = 0.5; // tiles are drawn at half their pictures' size
 std::string terrainName(char c)
 {
     switch (c) {
-    case 'W': return "labwall";
-    case '~': return "labwater";
-    default: return "";
+    case 'W':
+        return "labwall";
+    case '~':
+        return "labwater";
+    default:
+        return "";
     }
 }
 

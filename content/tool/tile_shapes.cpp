@@ -23,18 +23,28 @@ Facing facing(Side s)
 {
     switch (s) {
     case Side::Top:
-    case Side::TopLeft: return {};
-    case Side::Bottom: return {false, false, true};
-    case Side::Left: return {true, false, false};
-    case Side::Right: return {true, true, false};
-    case Side::TopRight: return {false, true, false};
-    case Side::BottomLeft: return {false, false, true};
-    case Side::BottomRight: return {false, true, true};
+    case Side::TopLeft:
+        return {};
+    case Side::Bottom:
+        return {false, false, true};
+    case Side::Left:
+        return {true, false, false};
+    case Side::Right:
+        return {true, true, false};
+    case Side::TopRight:
+        return {false, true, false};
+    case Side::BottomLeft:
+        return {false, false, true};
+    case Side::BottomRight:
+        return {false, true, true};
     }
     return {};
 }
 
-Vec2 swapped(Vec2 v, bool swap) { return swap ? Vec2{v.y, v.x} : v; }
+Vec2 swapped(Vec2 v, bool swap)
+{
+    return swap ? Vec2{v.y, v.x} : v;
+}
 
 // Mirrors are their own inverses, and so is the swap; the order is what differs.
 Vec2 toTile(Vec2 p, Facing f)
@@ -49,7 +59,10 @@ Vec2 fromTile(Vec2 p, Facing f)
     return swapped(p, f.swapAxes);
 }
 
-Vec2 shiftFromTile(Vec2 v, Facing f) { return swapped({f.mirrorX ? -v.x : v.x, f.mirrorY ? -v.y : v.y}, f.swapAxes); }
+Vec2 shiftFromTile(Vec2 v, Facing f)
+{
+    return swapped({f.mirrorX ? -v.x : v.x, f.mirrorY ? -v.y : v.y}, f.swapAxes);
+}
 
 // Where the straight edges lie in the top-left frame: the vertical one at x, the
 // horizontal one at y. Growing an outer corner moves its edges out; an inner corner's
@@ -76,8 +89,10 @@ std::vector<Vec2> framePoints(Piece piece, Vec2 shift, float grow)
 {
     const Vec2 lines = edgeLines(piece, shift, grow);
     switch (piece) {
-    case Piece::Fill: return {{-far, -far}, {far, -far}, {far, far}, {-far, far}};
-    case Piece::Edge: return {{-far, lines.y}, {far, lines.y}, {far, far}, {-far, far}};
+    case Piece::Fill:
+        return {{-far, -far}, {far, -far}, {far, far}, {-far, far}};
+    case Piece::Edge:
+        return {{-far, lines.y}, {far, lines.y}, {far, far}, {-far, far}};
     case Piece::OuterCorner: {
         std::vector<Vec2> points = {{lines.x, far}};
         addArc(points, lines, true);
@@ -126,10 +141,14 @@ float depthInside(TilePiece piece, Vec2 point, float grow)
     const Vec2 p = fromTile(point, f);
     const Vec2 lines = edgeLines(piece.piece, {}, grow);
     switch (piece.piece) {
-    case Piece::Fill: return far;
-    case Piece::Edge: return p.y - lines.y;
-    case Piece::OuterCorner: return cornerDepth(p, lines);
-    case Piece::InnerCorner: return -cornerDepth(p, lines);
+    case Piece::Fill:
+        return far;
+    case Piece::Edge:
+        return p.y - lines.y;
+    case Piece::OuterCorner:
+        return cornerDepth(p, lines);
+    case Piece::InnerCorner:
+        return -cornerDepth(p, lines);
     }
     return 0;
 }

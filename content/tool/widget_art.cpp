@@ -71,14 +71,10 @@ std::vector<CellDef> cutNine(const std::vector<Item>& model, const std::string& 
 {
     const int c = s.corner, far = s.model - s.corner, mid = (s.model - s.tile) / 2;
     std::vector<CellDef> cells = {
-        cut(model, prefix + "topleft", 0, 0, c, c),
-        cut(model, prefix + "topright", far, 0, c, c),
-        cut(model, prefix + "bottomright", far, far, c, c),
-        cut(model, prefix + "bottomleft", 0, far, c, c),
-        cut(model, prefix + "top", mid, 0, s.tile, c),
-        cut(model, prefix + "right", far, mid, c, s.tile),
-        cut(model, prefix + "bottom", mid, far, s.tile, c),
-        cut(model, prefix + "left", 0, mid, c, s.tile),
+        cut(model, prefix + "topleft", 0, 0, c, c),         cut(model, prefix + "topright", far, 0, c, c),
+        cut(model, prefix + "bottomright", far, far, c, c), cut(model, prefix + "bottomleft", 0, far, c, c),
+        cut(model, prefix + "top", mid, 0, s.tile, c),      cut(model, prefix + "right", far, mid, c, s.tile),
+        cut(model, prefix + "bottom", mid, far, s.tile, c), cut(model, prefix + "left", 0, mid, c, s.tile),
     };
     if (withFill)
         cells.push_back(cut(model, prefix + "fill", mid, mid, s.tile, s.tile));
@@ -112,8 +108,8 @@ PictureDef guiSheet()
 {
     using namespace widgets;
     std::vector<CellDef> cells;
-    for (std::vector<CellDef> group : {buttonCells(), smallButtonCells(), checkBoxCells(), scrollCells(),
-                                       sliderCells(), windowCornerCells(), groupBoxCells()})
+    for (std::vector<CellDef> group : {buttonCells(), smallButtonCells(), checkBoxCells(), scrollCells(), sliderCells(),
+                                       windowCornerCells(), groupBoxCells()})
         for (CellDef& cell : group)
             cells.push_back(std::move(cell));
     return packedPicture("gui", 256, std::move(cells));

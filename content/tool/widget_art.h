@@ -14,7 +14,7 @@ namespace art::widgets {
 // The calm look of the dialogs: blue-grey panels, dark ink, one warm accent.
 namespace palette {
 const Rgba ink = hex(0x2b3644);
-const Rgba panel = hex(0xe3e5ef);     // the dialog fill the frame is drawn around
+const Rgba panel = hex(0xe3e5ef); // the dialog fill the frame is drawn around
 const Rgba paper = hex(0xf7f8fc);
 const Rgba slate = hex(0x5a7aa0);
 const Rgba slateDeep = hex(0x34465c);
@@ -27,9 +27,18 @@ const Rgba shade = hex(0x0b1322);
 } // namespace palette
 
 // Shorthands for looks.
-inline Look flat(Rgba c) { return Look{c}.as(Finish::Flat).bare(); }
-inline Look newOnly(Look l) { return l.in(Only::New); }
-inline Look oldOnly(Look l) { return l.in(Only::Old); }
+inline Look flat(Rgba c)
+{
+    return Look{c}.as(Finish::Flat).bare();
+}
+inline Look newOnly(Look l)
+{
+    return l.in(Only::New);
+}
+inline Look oldOnly(Look l)
+{
+    return l.in(Only::Old);
+}
 
 Shape moved(Shape shape, Vec2 by);
 // A rounded box from its edges.

@@ -49,14 +49,16 @@ std::vector<Item> smallModel(SmallState state)
         break;
     case SmallState::Over:
         // The warm accent, with a soft glow around it in the new set.
-        items.push_back({box(x1 - 1, y1 - 1, x2 + 1, y2 + 1, corner + 1), newOnly(flat(withAlpha(palette::accent, 0.35f)))});
+        items.push_back(
+            {box(x1 - 1, y1 - 1, x2 + 1, y2 + 1, corner + 1), newOnly(flat(withAlpha(palette::accent, 0.35f)))});
         items.push_back({face, Look{palette::accent}.rimmed(palette::accentDeep).shadowed()});
         addShine(items, x1, y1, x2, y2, corner);
         break;
     case SmallState::Down:
         items.push_back({face, Look{darker(palette::slate, 0.22f)}.as(Finish::Satin).rimmed(palette::slateDeep)});
         // The inner shadow of a face pressed in.
-        items.push_back({box(x1 + 3, y1 + 1.2f, x2 - 3, y1 + 3.2f, 1), newOnly(flat(withAlpha(palette::shade, 0.25f)))});
+        items.push_back(
+            {box(x1 + 3, y1 + 1.2f, x2 - 3, y1 + 3.2f, 1), newOnly(flat(withAlpha(palette::shade, 0.25f)))});
         break;
     }
     return items;
@@ -64,7 +66,10 @@ std::vector<Item> smallModel(SmallState state)
 
 } // namespace
 
-std::vector<CellDef> buttonCells() { return cutStrip(largeModel(), "gui_button_", large); }
+std::vector<CellDef> buttonCells()
+{
+    return cutStrip(largeModel(), "gui_button_", large);
+}
 
 std::vector<CellDef> smallButtonCells()
 {

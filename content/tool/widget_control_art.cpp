@@ -15,7 +15,11 @@ CellDef checkBox(const char* name, float size)
 {
     const float m = size / 9; // 2 on the small box
     const Shape body = box(m, m, size - m, size - m, size * 0.22f);
-    return {0, 0, static_cast<int>(size), static_cast<int>(size), name,
+    return {0,
+            0,
+            static_cast<int>(size),
+            static_cast<int>(size),
+            name,
             {
                 {body, Look{palette::paper}.as(Finish::Satin).rimmed(boxRim)},
                 // The inside of the box lies a little in shadow under its top edge.
@@ -30,7 +34,11 @@ CellDef checkMark(const char* name, float size)
     const float k = size / 18;
     const std::vector<Vec2> path = {{5.0f * k, 9.4f * k}, {8.0f * k, 12.4f * k}, {13.6f * k, 5.0f * k}};
     const Look mark = Look{palette::accent}.rimmed(palette::accentDeep);
-    return {0, 0, static_cast<int>(size), static_cast<int>(size), name,
+    return {0,
+            0,
+            static_cast<int>(size),
+            static_cast<int>(size),
+            name,
             {
                 {polyline(path, 2.9f * k), newOnly(mark.shadowed())},
                 {polyline(path, 2.2f * k), oldOnly(mark.as(Finish::Flat))},

@@ -71,7 +71,11 @@ Shape cornerBand(Vec2 centre, float radius, float thickness)
 CellDef windowCorner()
 {
     const Vec2 centre{20, 20};
-    return {0, 0, 32, 32, "gui_window_bigtopleft",
+    return {0,
+            0,
+            32,
+            32,
+            "gui_window_bigtopleft",
             {
                 // The black runs under the orange by a pixel, so no seam shows between them.
                 {cornerBand(centre, 18.5f, 3), flat(palette::frameBlack)},
@@ -93,6 +97,9 @@ std::vector<CellDef> groupBoxCells()
     return cells;
 }
 
-std::vector<CellDef> windowCornerCells() { return {windowCorner()}; }
+std::vector<CellDef> windowCornerCells()
+{
+    return {windowCorner()};
+}
 
 } // namespace art::widgets

@@ -1,7 +1,7 @@
 #include "framework/core/bezier.h"
 
-Vector2 cubicBezier(const Vector2& start, const Vector2& end, const Vector2& firstControl,
-                    const Vector2& secondControl, double t)
+Vector2 cubicBezier(const Vector2& start, const Vector2& end, const Vector2& firstControl, const Vector2& secondControl,
+                    double t)
 {
     const double u = 1.0 - t;
     const double a = u * u * u;

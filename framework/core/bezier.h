@@ -3,5 +3,5 @@
 // points, then t in [0, 1].
 #include "framework/core/vector2.h"
 
-Vector2 cubicBezier(const Vector2& start, const Vector2& end, const Vector2& firstControl,
-                    const Vector2& secondControl, double t);
+Vector2 cubicBezier(const Vector2& start, const Vector2& end, const Vector2& firstControl, const Vector2& secondControl,
+                    double t);

@@ -10,8 +10,7 @@ bool fileExists(const std::string& path);
 
 // Deletes every owned element, nulls its slot, then empties the vector and gives back
 // its storage.
-template <class T>
-void deletePointerVector(std::vector<T*>& list)
+template <class T> void deletePointerVector(std::vector<T*>& list)
 {
     for (T*& element : list) {
         delete element;

@@ -13,7 +13,7 @@ void srand(uint32_t seed);
 } // namespace Random
 
 // The range helpers divide a draw by 32767, so both ends of each range are reachable.
-double random01();                       // [0, 1]
+double random01();                        // [0, 1]
 double randomRange(double lo, double hi); // [lo, hi]; hi < lo gives the reversed range
 // lo + (draw mod (hi - lo)), in [lo, hi - 1]. An empty or reversed range (hi <= lo)
 // gives lo without taking a draw.

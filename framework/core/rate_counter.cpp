@@ -1,8 +1,8 @@
 #include "framework/core/rate_counter.h"
 
+#include "backend/kptk.h"
 #include "framework/core/frame_timer.h"
 #include "framework/core/math_helpers.h"
-#include "backend/kptk.h"
 
 #include <cmath>
 

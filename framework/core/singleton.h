@@ -3,8 +3,7 @@
 // A class derives from Singleton<Itself> and so gets instance(), destroy() and exists().
 #include <memory>
 
-template <class T>
-class Singleton {
+template <class T> class Singleton {
 public:
     static T* instance()
     {

@@ -1,7 +1,7 @@
 #include "framework/core/timed_calls.h"
 
-#include "framework/core/frame_timer.h"
 #include "backend/kptk.h"
+#include "framework/core/frame_timer.h"
 
 #include <utility>
 

@@ -30,8 +30,7 @@ bool isLoadableFile(const std::string& path)
         return false;
     }
     if (info.st_size > maxFileBytes) {
-        KPTK::logText("XML: %s is too large (%lld bytes); ignored", path.c_str(),
-                      static_cast<long long>(info.st_size));
+        KPTK::logText("XML: %s is too large (%lld bytes); ignored", path.c_str(), static_cast<long long>(info.st_size));
         return false;
     }
     return true;
@@ -48,14 +47,12 @@ bool readBytes(const std::string& path, std::string& bytes)
 
 } // namespace
 
-XmlDocument::XmlDocument(std::string path)
-    : document_(new TiXmlDocument(path))
+XmlDocument::XmlDocument(std::string path) : document_(new TiXmlDocument(path))
 {
     loaded_ = loadFile(path);
 }
 
-XmlDocument::XmlDocument()
-    : document_(new TiXmlDocument())
+XmlDocument::XmlDocument() : document_(new TiXmlDocument())
 {
 }
 
@@ -92,8 +89,7 @@ bool XmlDocument::parseSafely(const std::string& text, const std::string& what)
     document_->Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
     if (!document_->Error())
         return true;
-    KPTK::logText("XML: could not read %s: %s (line %d)", what.c_str(), document_->ErrorDesc(),
-                  document_->ErrorRow());
+    KPTK::logText("XML: could not read %s: %s (line %d)", what.c_str(), document_->ErrorDesc(), document_->ErrorRow());
     // What TinyXML read before the error is a tree cut short; nobody should read it.
     document_->Clear();
     return false;

@@ -21,9 +21,7 @@ bool liesWithin(const TiXmlNode* node, const TiXmlNode* top)
 
 } // namespace
 
-XmlElement::XmlElement(std::string name)
-    : node_(new TiXmlElement(name))
-    , ownedTree_(node_)
+XmlElement::XmlElement(std::string name) : node_(new TiXmlElement(name)), ownedTree_(node_)
 {
 }
 
@@ -33,9 +31,7 @@ XmlElement::~XmlElement()
 }
 
 // A copy is a view: deleting the element stays with the one handle that owns it.
-XmlElement::XmlElement(const XmlElement& other)
-    : node_(other.node_)
-    , cursor_(other.cursor_)
+XmlElement::XmlElement(const XmlElement& other) : node_(other.node_), cursor_(other.cursor_)
 {
 }
 
@@ -47,9 +43,7 @@ XmlElement& XmlElement::operator=(const XmlElement& other)
 }
 
 XmlElement::XmlElement(XmlElement&& other) noexcept
-    : node_(other.node_)
-    , cursor_(other.cursor_)
-    , ownedTree_(other.ownedTree_)
+    : node_(other.node_), cursor_(other.cursor_), ownedTree_(other.ownedTree_)
 {
     other.reset();
 }
@@ -128,8 +122,7 @@ TiXmlElement* XmlElement::releaseForLinking(const char* where)
 {
     if (!node_ || node_ != ownedTree_) {
         // Linking a node that already sits in a tree would corrupt both trees.
-        KPTK::logText("%s: element <%s> is not a free element of its own; not linked", where,
-                      getName().c_str());
+        KPTK::logText("%s: element <%s> is not a free element of its own; not linked", where, getName().c_str());
         return nullptr;
     }
     TiXmlElement* node = node_;
@@ -160,8 +153,8 @@ const char* XmlElement::attribute(const std::string& name) const
 
 void XmlElement::logUnreadable(const std::string& name, const char* text, const char* kind) const
 {
-    KPTK::logText("XML: <%s> attribute %s=\"%.64s\" is not %s; keeping the default", getName().c_str(),
-                  name.c_str(), text, kind);
+    KPTK::logText("XML: <%s> attribute %s=\"%.64s\" is not %s; keeping the default", getName().c_str(), name.c_str(),
+                  text, kind);
 }
 
 template <typename T>

@@ -59,7 +59,7 @@ public:
     // An existing attribute keeps its place; a new one goes after the others.
     void setString(std::string name, std::string value);
     void setInt(std::string name, int value);
-    void setDouble(std::string name, double value);   // "%f", six decimals
+    void setDouble(std::string name, double value); // "%f", six decimals
     void setBool(std::string name, bool value);
 
 private:
@@ -74,8 +74,7 @@ private:
     const char* attribute(const std::string& name) const;
     void logUnreadable(const std::string& name, const char* text, const char* kind) const;
     template <typename T>
-    bool getNumber(const std::string& name, T& out, bool (*parse)(const std::string&, T&),
-                   const char* kind) const;
+    bool getNumber(const std::string& name, T& out, bool (*parse)(const std::string&, T&), const char* kind) const;
 
     TiXmlElement* node_ = nullptr;
     TiXmlNode* cursor_ = nullptr;

@@ -108,7 +108,7 @@ std::size_t pastQuotedValue(const std::string& text, std::size_t at)
 struct StartTag {
     std::size_t end;
     bool empty;
-    int attributes;   // an upper bound: every attribute needs its '='
+    int attributes; // an upper bound: every attribute needs its '='
 };
 
 // From the tag's '<': it ends at the first '>' outside a quoted value.

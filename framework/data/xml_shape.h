@@ -16,8 +16,8 @@ constexpr int maxXmlDepth = 256;
 constexpr int maxXmlAttributes = 1024;
 
 struct XmlShape {
-    int depth = 0;        // elements open at once, at most
-    int attributes = 0;   // attributes of one tag, at most
+    int depth = 0;      // elements open at once, at most
+    int attributes = 0; // attributes of one tag, at most
     // A declaration holding a byte-order mark (or U+FFFE, U+FFFF): TinyXML skips it as
     // a blank when it reads the text as UTF-8 and not before, so where the declaration
     // ends is uncertain.

@@ -44,7 +44,7 @@ std::string safeForTinyXml(std::string text)
         if (length == 1)
             continue;
         if (wholeBytesAt(text, i, length) < length)
-            text[i] = brokenCharacterStandIn;   // the stray continuation bytes count one each
+            text[i] = brokenCharacterStandIn; // the stray continuation bytes count one each
         else
             i += length - 1;
     }

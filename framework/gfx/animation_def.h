@@ -7,9 +7,9 @@
 class ImageMap;
 
 struct AnimationFrame {
-    ImageMap* imageMap = nullptr;   // not owned; a frame without one shows nothing
+    ImageMap* imageMap = nullptr; // not owned; a frame without one shows nothing
     int cell = 0;
-    double weight = 1.0;            // relative duration; after normalising, the share of the cycle
+    double weight = 1.0; // relative duration; after normalising, the share of the cycle
     bool flipX = false;
     bool flipY = false;
 };

@@ -73,8 +73,7 @@ void Font::drawCentred(const std::string& text, int x1, int x2, int y)
                             getLetterSpacing());
 }
 
-void Font::drawParagraph(const std::string& text, int x1, int x2, int y, int alignment, float spacing,
-                         float lineHeight)
+void Font::drawParagraph(const std::string& text, int x1, int x2, int y, int alignment, float spacing, float lineHeight)
 {
     if (text_)
         text_->drawParagraph(text.c_str(), static_cast<float>(x1), static_cast<float>(x2), static_cast<float>(y),

@@ -37,8 +37,7 @@ public:
     void drawCentred(const std::string& text, int x1, int x2, int y);
     // Alignment 0 left, 1 right, 2 centred, 3 to 5 justified with the last line as 0 to
     // 2; any other code aligns left. A negative line height means the font's own.
-    void drawParagraph(const std::string& text, int x1, int x2, int y, int alignment, float spacing,
-                       float lineHeight);
+    void drawParagraph(const std::string& text, int x1, int x2, int y, int alignment, float spacing, float lineHeight);
     // What drawParagraph takes up below y; 1 without a text object.
     int getParagraphHeight(const std::string& text, int x1, int x2, int y, int alignment, float spacing,
                            float lineHeight) const;

@@ -1,8 +1,8 @@
 #include "framework/gfx/fonts.h"
 
 #include "backend/kptk.h"
-#include "framework/gfx/font.h"
 #include "framework/data/paths.h"
+#include "framework/gfx/font.h"
 
 namespace {
 

@@ -29,5 +29,5 @@ private:
     Font* add(std::unique_ptr<Font> font);
 
     std::array<Font*, kCount> entries_{};
-    std::vector<std::unique_ptr<Font>> owned_;   // each distinct font once
+    std::vector<std::unique_ptr<Font>> owned_; // each distinct font once
 };

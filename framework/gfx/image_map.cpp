@@ -46,17 +46,12 @@ void ImageMap::setNewGraphicsQuery(bool (*query)())
     usingNewGraphics = query ? query : &newGraphicsByDefault;
 }
 
-ImageMap::ImageMap(std::string name)
-    : name_(std::move(name))
-    , mipmaps_(useMipmaps)
+ImageMap::ImageMap(std::string name) : name_(std::move(name)), mipmaps_(useMipmaps)
 {
 }
 
 ImageMap::ImageMap(std::string folder, std::string name)
-    : name_(std::move(name))
-    , explicitFolder_(true)
-    , folder_(std::move(folder))
-    , mipmaps_(useMipmaps)
+    : name_(std::move(name)), explicitFolder_(true), folder_(std::move(folder)), mipmaps_(useMipmaps)
 {
 }
 
@@ -217,8 +212,8 @@ void ImageMap::logMissingPicture() const
     Paths* paths = Paths::instance();
     const std::string first = explicitFolder_ ? folder_ : paths->graphicsFolder();
     const std::string second = usingNewGraphics() ? paths->newGraphicsFolder() : paths->oldGraphicsFolder();
-    KPTK::logText("Image map %s: no %s.png or %s.jpg in %s or %s; drawn as nothing", name_.c_str(),
-                  name_.c_str(), name_.c_str(), first.c_str(), second.c_str());
+    KPTK::logText("Image map %s: no %s.png or %s.jpg in %s or %s; drawn as nothing", name_.c_str(), name_.c_str(),
+                  name_.c_str(), first.c_str(), second.c_str());
 }
 
 void ImageMap::resetDrawState()

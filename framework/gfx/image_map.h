@@ -89,14 +89,11 @@ public:
     void drawCellF(float x, float y, float degrees, float zoom, float alpha, bool flipX, bool flipY);
     void drawCellAnchored(int x, int y, float degrees, float zoom, float alpha, bool flipX, bool flipY);
     void drawCentred(float x, float y, float degrees, float zoom, float alpha, bool flipX, bool flipY);
-    void drawCentredXY(float x, float y, float degrees, float zoomX, float zoomY, float alpha, bool flipX,
-                       bool flipY);
+    void drawCentredXY(float x, float y, float degrees, float zoomX, float zoomY, float alpha, bool flipX, bool flipY);
     // pad draws the cell one screen pixel larger on every side, which hides the seams
     // between neighbouring tiles.
-    void drawCentredPadded(float x, float y, float degrees, float zoom, float alpha, bool flipX, bool flipY,
-                           bool pad);
-    void drawCellStretched(float x1, float y1, float x2, float y2, float ignored, float alpha, bool flipX,
-                           bool flipY);
+    void drawCentredPadded(float x, float y, float degrees, float zoom, float alpha, bool flipX, bool flipY, bool pad);
+    void drawCellStretched(float x1, float y1, float x2, float y2, float ignored, float alpha, bool flipX, bool flipY);
     // The whole picture repeated nx times across and ny times down the rectangle, in
     // window pixels.
     void drawTiled(double x1, double y1, double x2, double y2, int nx, int ny);

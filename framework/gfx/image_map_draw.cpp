@@ -47,8 +47,8 @@ bool ImageMap::clip(const CellRect& cell, int x, int y, Clipped& out) const
     }
     if (sx1 >= sx2 || sy1 >= sy2)
         return false;
-    out = {static_cast<float>(sx1), static_cast<float>(sy1), static_cast<float>(sx2), static_cast<float>(sy2),
-           left, top};
+    out = {
+        static_cast<float>(sx1), static_cast<float>(sy1), static_cast<float>(sx2), static_cast<float>(sy2), left, top};
     return true;
 }
 
@@ -67,8 +67,8 @@ void ImageMap::drawCell(int x, int y, float degrees, float zoom, float alpha, bo
     Clipped c;
     if (!cell || !clip(*cell, x, y, c))
         return;
-    picture_->blitAlphaRectFx(c.sx1, c.sy1, c.sx2, c.sy2, toDestination(c.x), toDestination(c.y), degrees, zoom,
-                              alpha, flipX, flipY, 0, 0);
+    picture_->blitAlphaRectFx(c.sx1, c.sy1, c.sx2, c.sy2, toDestination(c.x), toDestination(c.y), degrees, zoom, alpha,
+                              flipX, flipY, 0, 0);
 }
 
 // The clipped part stays centred where the whole cell's centre would be.
@@ -91,8 +91,8 @@ void ImageMap::drawCellAnchored(int x, int y, float degrees, float zoom, float a
         return;
     const double dx = x + (cell->x2 - cell->x1) / 2 - (c.sx2 - c.sx1) * 0.5;
     const double dy = y + (cell->y2 - cell->y1) / 2 - (c.sy2 - c.sy1) * 0.5;
-    picture_->blitAlphaRectFx(c.sx1, c.sy1, c.sx2, c.sy2, toDestination(dx), toDestination(dy), degrees, zoom,
-                              alpha, flipX, flipY, 0, 0);
+    picture_->blitAlphaRectFx(c.sx1, c.sy1, c.sx2, c.sy2, toDestination(dx), toDestination(dy), degrees, zoom, alpha,
+                              flipX, flipY, 0, 0);
 }
 
 void ImageMap::drawCentred(float x, float y, float degrees, float zoom, float alpha, bool flipX, bool flipY)
@@ -108,8 +108,8 @@ void ImageMap::drawCentredXY(float x, float y, float degrees, float zoomX, float
         return;
     const float w = static_cast<float>(cell->x2 - cell->x1);
     const float h = static_cast<float>(cell->y2 - cell->y1);
-    picture_->blitAlphaRectFxXYF(cell->x1, cell->y1, cell->x2, cell->y2, x - w / 2, y - h / 2, degrees, zoomX,
-                                 zoomY, alpha, flipX, flipY, 0, 0);
+    picture_->blitAlphaRectFxXYF(cell->x1, cell->y1, cell->x2, cell->y2, x - w / 2, y - h / 2, degrees, zoomX, zoomY,
+                                 alpha, flipX, flipY, 0, 0);
 }
 
 void ImageMap::drawCentredPadded(float x, float y, float degrees, float zoom, float alpha, bool flipX, bool flipY,
@@ -123,9 +123,8 @@ void ImageMap::drawCentredPadded(float x, float y, float degrees, float zoom, fl
     const int h = cell->y2 - cell->y1;
     if (pad) {
         const float e = 1.0f / zoom;
-        picture_->blitAlphaRectFxXYF(cell->x1 - e, cell->y1 - e, cell->x2 + e, cell->y2 + e,
-                                     x - (e + w / 2.0f), y - (e + h / 2.0f), degrees, zoom, zoom, alpha, flipX,
-                                     flipY, 0, 0);
+        picture_->blitAlphaRectFxXYF(cell->x1 - e, cell->y1 - e, cell->x2 + e, cell->y2 + e, x - (e + w / 2.0f),
+                                     y - (e + h / 2.0f), degrees, zoom, zoom, alpha, flipX, flipY, 0, 0);
         return;
     }
     // Odd sizes turn about the true centre, half a pixel off the integer one.
@@ -141,8 +140,8 @@ void ImageMap::drawCellStretched(float x1, float y1, float x2, float y2, float i
     const CellRect* cell = drawableCell();
     if (!cell)
         return;
-    picture_->blitStretchRect(cell->x1, cell->y1, cell->x2, cell->y2, x1, y1, x2, y2, alpha, ignored, flipX, flipY,
-                              0, 0);
+    picture_->blitStretchRect(cell->x1, cell->y1, cell->x2, cell->y2, x1, y1, x2, y2, alpha, ignored, flipX, flipY, 0,
+                              0);
 }
 
 // Source corners beyond the picture's size repeat it, with the wrap mode on repeat.

@@ -41,8 +41,7 @@ void ImageMaps::reportProgress()
         progressCallback();
 }
 
-ImageMaps::ImageMaps()
-    : pictureFolder_(source().pictureFolder)
+ImageMaps::ImageMaps() : pictureFolder_(source().pictureFolder)
 {
     const std::string& configured = source().listPath;
     read(configured.empty() ? Paths::instance()->graphicsFolder() + "imagemaps.xml" : configured);

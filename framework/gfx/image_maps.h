@@ -2,8 +2,8 @@
 // The registry of the game's art: every image map listed in "imagemaps.xml" and every
 // named cell, read on first use. Screens and levels mark the maps they will draw and
 // call loadNeeded, so only the art in use stays in memory.
-#include "framework/gfx/image_map.h"
 #include "framework/core/singleton.h"
+#include "framework/gfx/image_map.h"
 
 #include <map>
 #include <memory>

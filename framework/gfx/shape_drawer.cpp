@@ -41,8 +41,7 @@ void ShapeDrawer::destroyInstance()
     drawer().reset();
 }
 
-ShapeDrawer::ShapeDrawer()
-    : picture_(KPTK::newGraphic())
+ShapeDrawer::ShapeDrawer() : picture_(KPTK::newGraphic())
 {
 }
 

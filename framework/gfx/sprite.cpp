@@ -163,8 +163,7 @@ void Sprite::drawShadow(ImageMap& picture, const Look& look, const Placement& at
         picture.drawCellF(static_cast<float>(left), static_cast<float>(top), degrees, at.zoom, kOpaque, look.flipX,
                           look.flipY);
     else
-        picture.drawCellAnchored(roundToInt(left), roundToInt(top), degrees, at.zoom, kOpaque, look.flipX,
-                                 look.flipY);
+        picture.drawCellAnchored(roundToInt(left), roundToInt(top), degrees, at.zoom, kOpaque, look.flipX, look.flipY);
 }
 
 void Sprite::drawBody(ImageMap& picture, const Look& look, const Placement& at) const

@@ -92,8 +92,8 @@ private:
         bool flipX, flipY;
     };
     struct Placement {
-        double x, y;         // centre on the screen
-        double left, top;    // top-left of the unzoomed cell around it
+        double x, y;      // centre on the screen
+        double left, top; // top-left of the unzoomed cell around it
         float zoom;
     };
 

@@ -1,11 +1,11 @@
 #include "framework/manager/framework_hooks.h"
 
-#include "framework/manager/gui_manager.h"
 #include "framework/gfx/image_map.h"
 #include "framework/gfx/image_maps.h"
-#include "framework/ui/input.h"
 #include "framework/gfx/mouse_cursor.h"
 #include "framework/manager/game_host.h"
+#include "framework/manager/gui_manager.h"
+#include "framework/ui/input.h"
 
 namespace {
 

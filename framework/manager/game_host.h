@@ -54,9 +54,9 @@ public:
 
     // The game's share of one step, in the order the manager calls them.
     virtual void updateOnlineServices(OGUI::OstrelSteamworks* store) {} // before input
-    virtual void updateWebRequests() {}                                  // after input
-    virtual void addPlayTime() {}                                        // after transitions
-    virtual void updateMusic(double seconds) {}                          // after the window tree
+    virtual void updateWebRequests() {}                                 // after input
+    virtual void addPlayTime() {}                                       // after transitions
+    virtual void updateMusic(double seconds) {}                         // after the window tree
 
     // Every event, after the window tree has had it.
     virtual void passEvent(const OGUI::Event* event) {}

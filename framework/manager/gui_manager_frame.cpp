@@ -3,14 +3,14 @@
 
 #include "backend/kwindow_sdl.h"
 #include "framework/core/frame_timer.h"
+#include "framework/core/timed_calls.h"
+#include "framework/gfx/mouse_cursor.h"
+#include "framework/manager/game_host.h"
 #include "framework/ui/input.h"
 #include "framework/ui/label.h"
-#include "framework/gfx/mouse_cursor.h"
-#include "framework/ui/widgets/text_box.h"
-#include "framework/core/timed_calls.h"
 #include "framework/ui/tooltip.h"
+#include "framework/ui/widgets/text_box.h"
 #include "framework/ui/window.h"
-#include "framework/manager/game_host.h"
 
 #include <cstdio>
 

@@ -3,13 +3,13 @@
 #include "framework/manager/gui_manager.h"
 
 #include "backend/engine_event.h"
+#include "framework/gfx/mouse_cursor.h"
+#include "framework/manager/game_host.h"
 #include "framework/ui/event.h"
 #include "framework/ui/input.h"
 #include "framework/ui/key_index.h"
 #include "framework/ui/label.h"
-#include "framework/gfx/mouse_cursor.h"
 #include "framework/ui/window.h"
-#include "framework/manager/game_host.h"
 
 bool GuiManager::onEvent(const EngineEvent* event)
 {

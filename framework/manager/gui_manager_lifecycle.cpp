@@ -3,13 +3,13 @@
 
 #include "backend/kmisc_tools.h"
 #include "backend/kptk.h"
+#include "framework/core/app_flags.h"
+#include "framework/core/random.h"
+#include "framework/data/paths.h"
 #include "framework/manager/command_line.h"
 #include "framework/manager/framework_hooks.h"
-#include "framework/core/app_flags.h"
-#include "framework/data/paths.h"
-#include "framework/core/random.h"
-#include "framework/ui/transition.h"
 #include "framework/manager/game_host.h"
+#include "framework/ui/transition.h"
 
 #include <tinyxml.h>
 

@@ -61,8 +61,8 @@ void GuiManager::drawLoadingBar()
     shapes->fillRect(x0, y0, x0 + kBarWidth, y0 + kBarHeight, r, g, b, 1);
     const int filled = roundToInt((kBarWidth - 2 * kBarBorder) * progress);
     parseHexColour("e4e4e4", r, g, b);
-    shapes->fillRect(x0 + kBarBorder, y0 + kBarBorder, x0 + kBarBorder + filled, y0 + kBarHeight - kBarBorder, r, g,
-                     b, 1);
+    shapes->fillRect(x0 + kBarBorder, y0 + kBarBorder, x0 + kBarBorder + filled, y0 + kBarHeight - kBarBorder, r, g, b,
+                     1);
     if (engineWindow)
         engineWindow->present(0);
 }

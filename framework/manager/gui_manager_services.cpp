@@ -3,9 +3,9 @@
 #include "framework/manager/gui_manager.h"
 
 #include "backend/kwindow_sdl.h"
+#include "framework/manager/game_host.h"
 #include "framework/ui/widgets/text_box.h"
 #include "framework/ui/window.h"
-#include "framework/manager/game_host.h"
 
 OGUI::Window* GuiManager::findWindow(const std::string& name) const
 {

@@ -1,9 +1,9 @@
 #include "framework/manager/gui_window_host.h"
 
-#include "framework/manager/gui_manager.h"
 #include "framework/gfx/mouse_cursor.h"
-#include "framework/ui/tooltip.h"
 #include "framework/manager/game_host.h"
+#include "framework/manager/gui_manager.h"
+#include "framework/ui/tooltip.h"
 
 int GuiWindowHost::configuredScreenWidth() const
 {

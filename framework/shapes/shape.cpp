@@ -10,13 +10,11 @@
 
 namespace OGUI {
 
-Shape::Shape(Vector2 offset)
-    : Shape(offset, ShapeKind::None)
+Shape::Shape(Vector2 offset) : Shape(offset, ShapeKind::None)
 {
 }
 
-Shape::Shape(Vector2 offset, ShapeKind::Code kind)
-    : offset_(soundOffset(offset)), worldPosition_(offset_), kind_(kind)
+Shape::Shape(Vector2 offset, ShapeKind::Code kind) : offset_(soundOffset(offset)), worldPosition_(offset_), kind_(kind)
 {
 }
 

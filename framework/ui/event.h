@@ -7,7 +7,7 @@ struct EngineEvent;
 namespace OGUI {
 
 enum EventType {
-    EventNone = -1,          // an engine event without a meaning for the windows
+    EventNone = -1, // an engine event without a meaning for the windows
     EventWheelStill = 0,
     EventMouseMove = 1,
     EventButtonUp = 2,
@@ -28,11 +28,11 @@ struct Event {
     EventType type = EventNone;
     int x = 0;
     int y = 0;
-    char character = 0;      // delete (127) arrives as backspace (8)
-    int key = -1;            // framework key index, key events only; -1 otherwise
+    char character = 0; // delete (127) arrives as backspace (8)
+    int key = -1;       // framework key index, key events only; -1 otherwise
     bool shift = false;
     bool ctrl = false;
-    int button = 0;          // a MouseButton; ButtonNone for non-button events
+    int button = 0; // a MouseButton; ButtonNone for non-button events
 };
 
 // The framework type of an engine event type; the wheel is told apart by the sign

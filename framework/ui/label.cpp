@@ -36,7 +36,10 @@ Label::Label()
 
 Label::~Label() = default;
 
-void Label::setText(const std::string& text) { text_ = text; }
+void Label::setText(const std::string& text)
+{
+    text_ = text;
+}
 
 void Label::setColour(double r, double g, double b, double a)
 {
@@ -73,7 +76,10 @@ int Label::getTextWidth() const
     return font ? font->getTextWidth(text_) : 0;
 }
 
-void Label::setRelativeSizeFlags(bool, bool) { Window::setRelativeSizeFlags(false, false); }
+void Label::setRelativeSizeFlags(bool, bool)
+{
+    Window::setRelativeSizeFlags(false, false);
+}
 
 // Sized before the window's own update, so the anchored layout of the same frame
 // uses the size of the text.

@@ -18,7 +18,9 @@ constexpr int kAbovePointer = 6;
 
 } // namespace
 
-Tooltip::Tooltip() : font_(Fonts::get(3)) {}
+Tooltip::Tooltip() : font_(Fonts::get(3))
+{
+}
 
 void Tooltip::show(int x, int y, const std::string& text)
 {
@@ -45,7 +47,10 @@ void Tooltip::place(int x, int y)
         y_ = y - height_ - kAbovePointer;
 }
 
-void Tooltip::hide() { visible_ = false; }
+void Tooltip::hide()
+{
+    visible_ = false;
+}
 
 void Tooltip::draw()
 {

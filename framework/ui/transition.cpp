@@ -103,8 +103,14 @@ void Transition::discardChain(Transition* first)
     }
 }
 
-void Transition::setTearingDown(bool value) { tearingDown = value; }
-bool Transition::isTearingDown() { return tearingDown; }
+void Transition::setTearingDown(bool value)
+{
+    tearingDown = value;
+}
+bool Transition::isTearingDown()
+{
+    return tearingDown;
+}
 
 void Transition::setType(int code)
 {
@@ -165,7 +171,10 @@ void Transition::setNext(Transition* next)
     delete previous;
 }
 
-void Transition::setNextWindow(Window* window) { nextWindow_ = window; }
+void Transition::setNextWindow(Window* window)
+{
+    nextWindow_ = window;
+}
 
 void Transition::attach(Window* window)
 {
@@ -261,12 +270,12 @@ double Transition::easedProgress() const
 double Transition::slideTravel() const
 {
     const Rect root = rootArea();
-    const double horizontalGap = within90(slideAngle_, 0.0) ? root.x + root.width - startX_
-                                                           : root.x - (startX_ + window_->getWidth());
-    const double verticalGap = within90(slideAngle_, 90.0) ? root.y - (startY_ + window_->getHeight())
-                                                          : root.y + root.height - startY_;
-    const double travel = std::min(travelFor(horizontalGap, cosDegrees(slideAngle_)),
-                                   travelFor(verticalGap, sinDeg(slideAngle_)));
+    const double horizontalGap =
+        within90(slideAngle_, 0.0) ? root.x + root.width - startX_ : root.x - (startX_ + window_->getWidth());
+    const double verticalGap =
+        within90(slideAngle_, 90.0) ? root.y - (startY_ + window_->getHeight()) : root.y + root.height - startY_;
+    const double travel =
+        std::min(travelFor(horizontalGap, cosDegrees(slideAngle_)), travelFor(verticalGap, sinDeg(slideAngle_)));
     return std::isfinite(travel) ? travel : 0.0;
 }
 

@@ -14,17 +14,17 @@ class Window;
 // The effect codes; the comment gives the window's visibility at the end.
 struct TransitionType {
     enum Code : int {
-        Wait = 0,          // lasts the duration; shown
-        Show = 1,          // finishes at the first update; shown
-        Hide = 2,          // finishes at the first update; hidden
-        WaitShown = 3,     // lasts the duration; shown
-        WaitHidden = 4,    // lasts the duration; hidden
-        FadeOut = 5,       // an overlay of the colour rises to opaque; hidden
-        FadeIn = 6,        // the overlay falls from opaque; shown
-        SlideOut = 7,      // leaves the root along the angle, accelerating; hidden
-        SlideIn = 8,       // arrives from the direction of the angle, decelerating; shown
-        AlphaIn = 9,       // effective alpha rises from 0 to the window's alpha; shown
-        AlphaOut = 10,     // effective alpha falls to 0; hidden
+        Wait = 0,       // lasts the duration; shown
+        Show = 1,       // finishes at the first update; shown
+        Hide = 2,       // finishes at the first update; hidden
+        WaitShown = 3,  // lasts the duration; shown
+        WaitHidden = 4, // lasts the duration; hidden
+        FadeOut = 5,    // an overlay of the colour rises to opaque; hidden
+        FadeIn = 6,     // the overlay falls from opaque; shown
+        SlideOut = 7,   // leaves the root along the angle, accelerating; hidden
+        SlideIn = 8,    // arrives from the direction of the angle, decelerating; shown
+        AlphaIn = 9,    // effective alpha rises from 0 to the window's alpha; shown
+        AlphaOut = 10,  // effective alpha falls to 0; hidden
     };
 };
 

@@ -27,14 +27,12 @@ uint64_t nextSerial()
     return ++serial;
 }
 
-template <class List>
-void eraseAll(List& list, const Window* w)
+template <class List> void eraseAll(List& list, const Window* w)
 {
     list.erase(std::remove(list.begin(), list.end(), w), list.end());
 }
 
-template <class List>
-bool holds(const List& list, const Window* w)
+template <class List> bool holds(const List& list, const Window* w)
 {
     return std::find(list.begin(), list.end(), w) != list.end();
 }
@@ -127,8 +125,7 @@ bool Window::acceptsAsChild(const Window* w, const char* operation) const
     }
     for (const Window* ancestor = this; ancestor; ancestor = ancestor->parent_) {
         if (ancestor == w) {
-            KPTK::logText("Window::%s: \"%s\" cannot go inside itself, nothing added\n", operation,
-                          w->name_.c_str());
+            KPTK::logText("Window::%s: \"%s\" cannot go inside itself, nothing added\n", operation, w->name_.c_str());
             return false;
         }
     }
@@ -190,7 +187,11 @@ void Window::setFont(Font* font)
     font_ = font;
 }
 
-void Window::spareHookA(int32_t, int32_t) {}
-void Window::spareHookB() {}
+void Window::spareHookA(int32_t, int32_t)
+{
+}
+void Window::spareHookB()
+{
+}
 
 } // namespace OGUI

@@ -26,8 +26,8 @@ void Window::insertChildOnTop(Window* w)
         children_.insert(children_.begin(), w);
     } else {
         // Ahead of every ordinary child, behind those that stay on top.
-        auto place = std::find_if(children_.begin(), children_.end(),
-                                  [](const Window* child) { return !child->staysOnTop(); });
+        auto place =
+            std::find_if(children_.begin(), children_.end(), [](const Window* child) { return !child->staysOnTop(); });
         children_.insert(place, w);
     }
     track(w);
@@ -158,11 +158,27 @@ void Window::setVisible(bool v)
     visible_ = v;
 }
 
-bool Window::isVisible() const { return visible_; }
-void Window::setDrawn(bool v) { drawn_ = v; }
-void Window::setStaysOnTop(bool v) { staysOnTop_ = v; }
-bool Window::staysOnTop() const { return staysOnTop_; }
-void Window::onShow() {}
-void Window::onHide() {}
+bool Window::isVisible() const
+{
+    return visible_;
+}
+void Window::setDrawn(bool v)
+{
+    drawn_ = v;
+}
+void Window::setStaysOnTop(bool v)
+{
+    staysOnTop_ = v;
+}
+bool Window::staysOnTop() const
+{
+    return staysOnTop_;
+}
+void Window::onShow()
+{
+}
+void Window::onHide()
+{
+}
 
 } // namespace OGUI

@@ -34,7 +34,11 @@ void Window::draw()
         transition_->drawOverlay();
 }
 
-void Window::drawAfterChildren() {}
-void Window::drawOverlay() {}
+void Window::drawAfterChildren()
+{
+}
+void Window::drawOverlay()
+{
+}
 
 } // namespace OGUI

@@ -19,7 +19,10 @@ void Window::setFocus(bool f)
         focused_ = f;
 }
 
-bool Window::hasFocus() const { return focused_; }
+bool Window::hasFocus() const
+{
+    return focused_;
+}
 
 void Window::setKeepFocus(bool k)
 {
@@ -27,9 +30,16 @@ void Window::setKeepFocus(bool k)
     setFocus(k);
 }
 
-bool Window::keepsFocus() const { return keepFocus_; }
-void Window::onFocusGained() {}
-void Window::onFocusLost() {}
+bool Window::keepsFocus() const
+{
+    return keepFocus_;
+}
+void Window::onFocusGained()
+{
+}
+void Window::onFocusLost()
+{
+}
 
 void Window::handleEvent(const Event* e)
 {

@@ -13,8 +13,14 @@ void Window::setTooltip(bool enabled, std::string text)
     tooltipText_ = std::move(text);
 }
 
-void Window::setTooltipDelay(double seconds) { tooltipDelay_ = seconds; }
-void Window::startHover() { hoverTiming_ = true; }
+void Window::setTooltipDelay(double seconds)
+{
+    tooltipDelay_ = seconds;
+}
+void Window::startHover()
+{
+    hoverTiming_ = true;
+}
 
 void Window::stopHover()
 {
@@ -61,8 +67,13 @@ void Window::setTransition(Transition* t)
         t->attach(this);
 }
 
-Transition* Window::getTransition() const { return transition_; }
-void Window::onTransitionFinished(bool visibleAtEnd) {}
+Transition* Window::getTransition() const
+{
+    return transition_;
+}
+void Window::onTransitionFinished(bool visibleAtEnd)
+{
+}
 
 void Window::runTransitionStep()
 {

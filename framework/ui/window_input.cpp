@@ -85,11 +85,26 @@ bool Window::isPointOverChild(int x, int y) const
     return false;
 }
 
-bool Window::isMouseBlocked() const { return false; }
-bool Window::isPressed() const { return pressed_; }
-void Window::setRaiseOnClick(bool v) { raiseOnClick_ = v; }
-void Window::setIgnoreMouse(bool v) { ignoreMouse_ = v; }
-void Window::setModal(bool v) { modal_ = v; }
+bool Window::isMouseBlocked() const
+{
+    return false;
+}
+bool Window::isPressed() const
+{
+    return pressed_;
+}
+void Window::setRaiseOnClick(bool v)
+{
+    raiseOnClick_ = v;
+}
+void Window::setIgnoreMouse(bool v)
+{
+    ignoreMouse_ = v;
+}
+void Window::setModal(bool v)
+{
+    modal_ = v;
+}
 
 // A blocked window releases its pressed children as if the button went up far away.
 void Window::routeReleaseElsewhere(int button)

@@ -23,34 +23,112 @@ double clamped(double v)
 
 } // namespace
 
-int Window::relToAbsX(double v) const { return roundToInt(v * parentWidth_); }
-int Window::relToAbsY(double v) const { return roundToInt(v * parentHeight_); }
-int Window::relToAbsWidth(double v) const { return relToAbsX(v); }
-int Window::relToAbsHeight(double v) const { return relToAbsY(v); }
-double Window::absToRelX(int v) const { return fractionOf(v, parentWidth_); }
-double Window::absToRelY(int v) const { return fractionOf(v, parentHeight_); }
-double Window::absToRelWidth(int v) const { return absToRelX(v); }
-double Window::absToRelHeight(int v) const { return absToRelY(v); }
+int Window::relToAbsX(double v) const
+{
+    return roundToInt(v * parentWidth_);
+}
+int Window::relToAbsY(double v) const
+{
+    return roundToInt(v * parentHeight_);
+}
+int Window::relToAbsWidth(double v) const
+{
+    return relToAbsX(v);
+}
+int Window::relToAbsHeight(double v) const
+{
+    return relToAbsY(v);
+}
+double Window::absToRelX(int v) const
+{
+    return fractionOf(v, parentWidth_);
+}
+double Window::absToRelY(int v) const
+{
+    return fractionOf(v, parentHeight_);
+}
+double Window::absToRelWidth(int v) const
+{
+    return absToRelX(v);
+}
+double Window::absToRelHeight(int v) const
+{
+    return absToRelY(v);
+}
 
-int Window::localRelToAbsX(double v) const { return roundToInt(v * width_); }
-int Window::localRelToAbsY(double v) const { return roundToInt(v * height_); }
-int Window::localRelToAbsWidth(double v) const { return localRelToAbsX(v); }
-int Window::localRelToAbsHeight(double v) const { return localRelToAbsY(v); }
-double Window::localAbsToRelX(int v) const { return fractionOf(v, width_); }
-double Window::localAbsToRelY(int v) const { return fractionOf(v, height_); }
-double Window::localAbsToRelWidth(int v) const { return localAbsToRelX(v); }
-double Window::localAbsToRelHeight(int v) const { return localAbsToRelY(v); }
+int Window::localRelToAbsX(double v) const
+{
+    return roundToInt(v * width_);
+}
+int Window::localRelToAbsY(double v) const
+{
+    return roundToInt(v * height_);
+}
+int Window::localRelToAbsWidth(double v) const
+{
+    return localRelToAbsX(v);
+}
+int Window::localRelToAbsHeight(double v) const
+{
+    return localRelToAbsY(v);
+}
+double Window::localAbsToRelX(int v) const
+{
+    return fractionOf(v, width_);
+}
+double Window::localAbsToRelY(int v) const
+{
+    return fractionOf(v, height_);
+}
+double Window::localAbsToRelWidth(int v) const
+{
+    return localAbsToRelX(v);
+}
+double Window::localAbsToRelHeight(int v) const
+{
+    return localAbsToRelY(v);
+}
 
-int Window::parentToLocalX(int v) const { return v - x_; }
-int Window::parentToLocalY(int v) const { return v - y_; }
-int Window::localToParentX(int v) const { return v + x_; }
-int Window::localToParentY(int v) const { return v + y_; }
-int Window::parentToScreenX(int v) const { return v + parentOriginX_; }
-int Window::parentToScreenY(int v) const { return v + parentOriginY_; }
-int Window::computeScreenLeft() const { return parentToScreenX(x_); }
-int Window::computeScreenTop() const { return parentToScreenY(y_); }
-int Window::getScreenX() const { return computeScreenLeft(); }
-int Window::getScreenY() const { return computeScreenTop(); }
+int Window::parentToLocalX(int v) const
+{
+    return v - x_;
+}
+int Window::parentToLocalY(int v) const
+{
+    return v - y_;
+}
+int Window::localToParentX(int v) const
+{
+    return v + x_;
+}
+int Window::localToParentY(int v) const
+{
+    return v + y_;
+}
+int Window::parentToScreenX(int v) const
+{
+    return v + parentOriginX_;
+}
+int Window::parentToScreenY(int v) const
+{
+    return v + parentOriginY_;
+}
+int Window::computeScreenLeft() const
+{
+    return parentToScreenX(x_);
+}
+int Window::computeScreenTop() const
+{
+    return parentToScreenY(y_);
+}
+int Window::getScreenX() const
+{
+    return computeScreenLeft();
+}
+int Window::getScreenY() const
+{
+    return computeScreenTop();
+}
 
 void Window::setRelativePosition(double rx, double ry)
 {
@@ -72,8 +150,14 @@ void Window::setY(int v)
     relativeY_ = absToRelY(v);
 }
 
-void Window::setParent(Window* parent) { parent_ = parent; }
-void Window::setCoverScreen(bool v) { coverScreen_ = v; }
+void Window::setParent(Window* parent)
+{
+    parent_ = parent;
+}
+void Window::setCoverScreen(bool v)
+{
+    coverScreen_ = v;
+}
 void Window::setParentOrigin(int x, int y)
 {
     parentOriginX_ = x;
@@ -161,31 +245,100 @@ void Window::setMarginY(int v)
     relativeMarginY_ = absToRelY(v);
 }
 
-void Window::centreOnScreenX() { setMarginX((host()->screenWidth() - getWidth()) / 2); }
-void Window::centreOnScreenY() { setMarginY((host()->screenHeight() - getHeight()) / 2); }
+void Window::centreOnScreenX()
+{
+    setMarginX((host()->screenWidth() - getWidth()) / 2);
+}
+void Window::centreOnScreenY()
+{
+    setMarginY((host()->screenHeight() - getHeight()) / 2);
+}
 
-int Window::getX() const { return x_; }
-int Window::getY() const { return y_; }
-int Window::getWidth() const { return width_; }
-int Window::getHeight() const { return height_; }
-int Window::getParentOriginX() const { return parentOriginX_; }
-int Window::getParentOriginY() const { return parentOriginY_; }
-int Window::getParentWidth() const { return parentWidth_; }
-int Window::getParentHeight() const { return parentHeight_; }
-double Window::getRelativeX() const { return relativeX_; }
-double Window::getRelativeY() const { return relativeY_; }
-double Window::getRelativeWidth() const { return relativeWidth_; }
-double Window::getRelativeHeight() const { return relativeHeight_; }
-int Window::getScreenLeft() const { return computeScreenLeft(); }
-int Window::getScreenRight() const { return getScreenLeft() + width_; }
-int Window::getScreenTop() const { return computeScreenTop(); }
-int Window::getScreenBottom() const { return getScreenTop() + height_; }
+int Window::getX() const
+{
+    return x_;
+}
+int Window::getY() const
+{
+    return y_;
+}
+int Window::getWidth() const
+{
+    return width_;
+}
+int Window::getHeight() const
+{
+    return height_;
+}
+int Window::getParentOriginX() const
+{
+    return parentOriginX_;
+}
+int Window::getParentOriginY() const
+{
+    return parentOriginY_;
+}
+int Window::getParentWidth() const
+{
+    return parentWidth_;
+}
+int Window::getParentHeight() const
+{
+    return parentHeight_;
+}
+double Window::getRelativeX() const
+{
+    return relativeX_;
+}
+double Window::getRelativeY() const
+{
+    return relativeY_;
+}
+double Window::getRelativeWidth() const
+{
+    return relativeWidth_;
+}
+double Window::getRelativeHeight() const
+{
+    return relativeHeight_;
+}
+int Window::getScreenLeft() const
+{
+    return computeScreenLeft();
+}
+int Window::getScreenRight() const
+{
+    return getScreenLeft() + width_;
+}
+int Window::getScreenTop() const
+{
+    return computeScreenTop();
+}
+int Window::getScreenBottom() const
+{
+    return getScreenTop() + height_;
+}
 
-void Window::setAlpha(double v) { alpha_ = clamped(v); }
-double Window::getAlpha() const { return alpha_; }
-void Window::setEffectiveAlpha(double v) { effectiveAlpha_ = clamped(v); }
-double Window::getEffectiveAlpha() const { return effectiveAlpha_; }
-void Window::updateEffectiveAlpha() { effectiveAlpha_ = clamped(alpha_ * parentAlpha_); }
+void Window::setAlpha(double v)
+{
+    alpha_ = clamped(v);
+}
+double Window::getAlpha() const
+{
+    return alpha_;
+}
+void Window::setEffectiveAlpha(double v)
+{
+    effectiveAlpha_ = clamped(v);
+}
+double Window::getEffectiveAlpha() const
+{
+    return effectiveAlpha_;
+}
+void Window::updateEffectiveAlpha()
+{
+    effectiveAlpha_ = clamped(alpha_ * parentAlpha_);
+}
 
 void Window::setRelativePositionFlags(bool x, bool y)
 {
@@ -205,8 +358,14 @@ void Window::setAnchors(int horizontal, int vertical)
     verticalAnchor_ = vertical;
 }
 
-int Window::getHorizontalAnchor() const { return horizontalAnchor_; }
-int Window::getVerticalAnchor() const { return verticalAnchor_; }
+int Window::getHorizontalAnchor() const
+{
+    return horizontalAnchor_;
+}
+int Window::getVerticalAnchor() const
+{
+    return verticalAnchor_;
+}
 
 void Window::layout()
 {

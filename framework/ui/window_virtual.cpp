@@ -29,7 +29,10 @@ void Window::setVirtualLeft(double v)
     updateVirtualOrigin();
 }
 
-void Window::setVirtualRight(double v) { virtualRight_ = v; }
+void Window::setVirtualRight(double v)
+{
+    virtualRight_ = v;
+}
 
 void Window::setVirtualTop(double v)
 {
@@ -37,16 +40,43 @@ void Window::setVirtualTop(double v)
     updateVirtualOrigin();
 }
 
-void Window::setVirtualBottom(double v) { virtualBottom_ = v; }
-double Window::getVirtualLeft() const { return virtualLeft_; }
-double Window::getVirtualRight() const { return virtualRight_; }
-double Window::getVirtualTop() const { return virtualTop_; }
-double Window::getVirtualBottom() const { return virtualBottom_; }
+void Window::setVirtualBottom(double v)
+{
+    virtualBottom_ = v;
+}
+double Window::getVirtualLeft() const
+{
+    return virtualLeft_;
+}
+double Window::getVirtualRight() const
+{
+    return virtualRight_;
+}
+double Window::getVirtualTop() const
+{
+    return virtualTop_;
+}
+double Window::getVirtualBottom() const
+{
+    return virtualBottom_;
+}
 
-int Window::virtualToScreenX(double v) const { return roundToInt(virtualToScreenXExact(v)); }
-int Window::virtualToScreenXInt(int v) const { return roundToInt(virtualToScreenXExact(v)); }
-int Window::virtualToScreenY(double v) const { return roundToInt(virtualToScreenYExact(v)); }
-int Window::virtualToScreenYInt(int v) const { return roundToInt(virtualToScreenYExact(v)); }
+int Window::virtualToScreenX(double v) const
+{
+    return roundToInt(virtualToScreenXExact(v));
+}
+int Window::virtualToScreenXInt(int v) const
+{
+    return roundToInt(virtualToScreenXExact(v));
+}
+int Window::virtualToScreenY(double v) const
+{
+    return roundToInt(virtualToScreenYExact(v));
+}
+int Window::virtualToScreenYInt(int v) const
+{
+    return roundToInt(virtualToScreenYExact(v));
+}
 
 double Window::virtualToScreenXExact(double v) const
 {
@@ -68,10 +98,22 @@ double Window::virtualToScreenHeight(double v) const
     return scaled(v, virtualBottom_ - virtualTop_, height_);
 }
 
-int Window::screenToVirtualX(int v) const { return roundToInt(v + virtualLeft_ - getScreenLeft()); }
-int Window::screenToVirtualY(int v) const { return roundToInt(v + virtualTop_ - getScreenTop()); }
-int Window::localToVirtualX(int v) const { return roundToInt(v + virtualLeft_); }
-int Window::localToVirtualY(int v) const { return roundToInt(v + virtualTop_); }
+int Window::screenToVirtualX(int v) const
+{
+    return roundToInt(v + virtualLeft_ - getScreenLeft());
+}
+int Window::screenToVirtualY(int v) const
+{
+    return roundToInt(v + virtualTop_ - getScreenTop());
+}
+int Window::localToVirtualX(int v) const
+{
+    return roundToInt(v + virtualLeft_);
+}
+int Window::localToVirtualY(int v) const
+{
+    return roundToInt(v + virtualTop_);
+}
 
 Vector2 Window::getMouseVirtualPosition() const
 {

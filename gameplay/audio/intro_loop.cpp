@@ -18,7 +18,9 @@ constexpr double silence = 0.0;
 
 } // namespace
 
-IntroLoop::IntroLoop() : IntroLoop(Paths::instance()->soundsFolder() + loopName) {}
+IntroLoop::IntroLoop() : IntroLoop(Paths::instance()->soundsFolder() + loopName)
+{
+}
 
 IntroLoop::IntroLoop(const std::string& path) : sound_(std::make_unique<KSound>())
 {

@@ -23,7 +23,9 @@ std::string streamLine(const std::string& name)
 
 } // namespace
 
-MusicSystem::MusicSystem() : MusicSystem(Paths::instance()->soundsFolder(), gameSongs) {}
+MusicSystem::MusicSystem() : MusicSystem(Paths::instance()->soundsFolder(), gameSongs)
+{
+}
 
 MusicSystem::MusicSystem(const std::string& soundsFolder, const std::vector<std::string>& songNames)
 {

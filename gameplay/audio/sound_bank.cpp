@@ -7,8 +7,7 @@
 
 namespace {
 
-template <typename Map>
-typename Map::mapped_type::pointer findIn(const Map& map, const std::string& name)
+template <typename Map> typename Map::mapped_type::pointer findIn(const Map& map, const std::string& name)
 {
     const auto found = map.find(name);
     return found == map.end() ? nullptr : found->second.get();
@@ -25,7 +24,9 @@ void define(Map& map, const std::string& name, typename Map::mapped_type value, 
 
 } // namespace
 
-SoundBank::SoundBank() : SoundBank(Paths::instance()->soundsFolder()) {}
+SoundBank::SoundBank() : SoundBank(Paths::instance()->soundsFolder())
+{
+}
 
 SoundBank::SoundBank(const std::string& soundsFolder)
 {

@@ -5,7 +5,9 @@
 #include "gameplay/audio/sound_sample.h"
 #include "gameplay/audio/sound_trace.h"
 
-SoundEffect::SoundEffect(std::string name) : name_(std::move(name)) {}
+SoundEffect::SoundEffect(std::string name) : name_(std::move(name))
+{
+}
 
 SoundEffect::~SoundEffect()
 {

@@ -12,8 +12,7 @@ constexpr double fullPan = 2.0;
 constexpr double loudnessScale = 0.5;
 constexpr double percent = 100.0;
 
-template <typename T>
-T clampedOrZero(T value, T lo, T hi)
+template <typename T> T clampedOrZero(T value, T lo, T hi)
 {
     return std::isnan(value) ? T(0) : std::clamp(value, lo, hi);
 }

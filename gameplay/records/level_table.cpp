@@ -14,9 +14,9 @@ struct LevelRun {
 };
 
 const LevelRun numberedRuns[] = {
-    {"bugs", 1, "Outside ", 5},  {"table", 1, "Picnic Table ", 7}, {"fish", 1, "Ocean ", 3},
-    {"grass", 1, "Park ", 6},    {"city", 1, "City ", 8},          {"sky", 1, "Sky ", 7},
-    {"space", 1, "Orbit ", 10},  {"space", 11, "Cosmos ", 9},
+    {"bugs", 1, "Outside ", 5}, {"table", 1, "Picnic Table ", 7}, {"fish", 1, "Ocean ", 3},
+    {"grass", 1, "Park ", 6},   {"city", 1, "City ", 8},          {"sky", 1, "Sky ", 7},
+    {"space", 1, "Orbit ", 10}, {"space", 11, "Cosmos ", 9},
 };
 
 std::vector<LevelEntry> buildMainLevels()
@@ -46,8 +46,7 @@ const std::vector<LevelEntry>& mainLevels()
 
 const std::vector<std::string>& enduranceLevels()
 {
-    static const std::vector<std::string> levels = {"amoebaendurance.xml", "fishendurance.xml",
-                                                    "clusterendurance.xml"};
+    static const std::vector<std::string> levels = {"amoebaendurance.xml", "fishendurance.xml", "clusterendurance.xml"};
     return levels;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 struct SplashAdButton {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // left, top, right, bottom
-    bool continues = true;                 // false: the region opens its link
-    std::string url;                       // a checked link, or empty
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // left, top, right, bottom
+    bool continues = true;              // false: the region opens its link
+    std::string url;                    // a checked link, or empty
 };

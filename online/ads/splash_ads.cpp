@@ -28,7 +28,9 @@ std::string SplashAds::buildBaseUrl()
     return GLOM_SPLASH_BASE_URL;
 }
 
-SplashAds::SplashAds() : SplashAds(buildBaseUrl()) {}
+SplashAds::SplashAds() : SplashAds(buildBaseUrl())
+{
+}
 
 SplashAds::SplashAds(std::string baseUrl)
     : baseUrl_(std::move(baseUrl)), shownStatePath_(Paths::instance()->userFolder() + "splashads.xml")

@@ -57,14 +57,14 @@ void SplashAds::parseSplashList(const std::string& text)
 bool SplashAds::suitsThisClient(XmlElement& splash)
 {
     const XmlElement onlyWhen = splash.firstChild("showonlywhen");
-    if (onlyWhen.isValid() && !(matchGame(onlyWhen, true) && matchOs(onlyWhen, true) && matchDevice(onlyWhen, true) &&
-                                matchVersion(onlyWhen, true) && matchInternet(onlyWhen, true) &&
-                                matchStore(onlyWhen, true)))
+    if (onlyWhen.isValid() &&
+        !(matchGame(onlyWhen, true) && matchOs(onlyWhen, true) && matchDevice(onlyWhen, true) &&
+          matchVersion(onlyWhen, true) && matchInternet(onlyWhen, true) && matchStore(onlyWhen, true)))
         return false;
     const XmlElement dontWhen = splash.firstChild("dontshowwhen");
-    return !(dontWhen.isValid() && (matchGame(dontWhen, false) || matchOs(dontWhen, false) ||
-                                    matchDevice(dontWhen, false) || matchVersion(dontWhen, false) ||
-                                    matchInternet(dontWhen, false) || matchStore(dontWhen, false)));
+    return !(dontWhen.isValid() &&
+             (matchGame(dontWhen, false) || matchOs(dontWhen, false) || matchDevice(dontWhen, false) ||
+              matchVersion(dontWhen, false) || matchInternet(dontWhen, false) || matchStore(dontWhen, false)));
 }
 
 bool SplashAds::isDue(const std::string& name, int showTimes, int showFrequency) const

@@ -41,8 +41,8 @@ bool SplashPicture::headerAcceptable(const std::vector<unsigned char>& bytes, co
         return false;
     }
     if (width < 1 || height < 1 || width > limit || height > limit) {
-        KPTK::logText("Splash advertisement %s: a picture of %d x %d is refused (at most %d x %d)", name.c_str(),
-                      width, height, limit, limit);
+        KPTK::logText("Splash advertisement %s: a picture of %d x %d is refused (at most %d x %d)", name.c_str(), width,
+                      height, limit, limit);
         return false;
     }
     return true;
@@ -55,8 +55,7 @@ bool SplashPicture::build(const std::vector<unsigned char>& bytes, const std::st
         return false;
     auto image = std::make_unique<KImage>();
     if (!image->decodeMemory(bytes.data(), bytes.size()) || image->getWidth() < 1 || image->getHeight() < 1) {
-        KPTK::logText("Splash advertisement %s: the picture could not be decoded: %s", name.c_str(),
-                      image->getError());
+        KPTK::logText("Splash advertisement %s: the picture could not be decoded: %s", name.c_str(), image->getError());
         return false;
     }
     // The decoder's own size is the one the texture takes, so it must pass as well.

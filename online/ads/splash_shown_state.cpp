@@ -102,9 +102,9 @@ void SplashShownState::append(SplashShownRecord record)
 // The first of the records shown the most runs ago.
 void SplashShownState::dropOldest()
 {
-    const auto oldest = std::max_element(records_.begin(), records_.end(),
-                                         [](const SplashShownRecord& a, const SplashShownRecord& b) {
-                                             return a.runssincelastshown < b.runssincelastshown;
-                                         });
+    const auto oldest =
+        std::max_element(records_.begin(), records_.end(), [](const SplashShownRecord& a, const SplashShownRecord& b) {
+            return a.runssincelastshown < b.runssincelastshown;
+        });
     records_.erase(oldest);
 }

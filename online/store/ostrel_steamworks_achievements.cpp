@@ -32,8 +32,7 @@ const AreaAchievement areaAchievements[] = {
 // Asked of the store last, after every other achievement.
 const char* const enduranceAchievement = "endurance";
 
-const char* const medalAchievements[] = {"halfbronze", "halfsilver", "halfgold",
-                                         "allbronze",  "allsilver",  "allgold"};
+const char* const medalAchievements[] = {"halfbronze", "halfsilver", "halfgold", "allbronze", "allsilver", "allgold"};
 
 // So many things eaten, of one kind or of all.
 struct CountAchievement {
@@ -43,9 +42,8 @@ struct CountAchievement {
 };
 
 const CountAchievement countAchievements[] = {
-    {"cats", 1000, true},          {"eat2000", 2000, false},   {"eat5000", 5000, false},
-    {"eat10000", 10000, false},    {"eat25000", 25000, false}, {"eat50000", 50000, false},
-    {"eat100000", 100000, false},
+    {"cats", 1000, true},       {"eat2000", 2000, false},   {"eat5000", 5000, false},     {"eat10000", 10000, false},
+    {"eat25000", 25000, false}, {"eat50000", 50000, false}, {"eat100000", 100000, false},
 };
 
 // Levels of the main game with at least each medal, in the timed game.

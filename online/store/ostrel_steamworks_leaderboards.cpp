@@ -118,8 +118,8 @@ void OstrelSteamworks::onScoreUploaded(const LeaderboardScoreUploaded_t& result,
 // This score is given up for the run; the queue goes on with the next board.
 void OstrelSteamworks::dropPendingScore(const char* why)
 {
-    KPTK::logText("Store: the score %d for %s is dropped: %s", static_cast<int>(pendingScore_),
-                  pendingBoard_.c_str(), why);
+    KPTK::logText("Store: the score %d for %s is dropped: %s", static_cast<int>(pendingScore_), pendingBoard_.c_str(),
+                  why);
     searchPending_ = false;
     board_ = 0;
 }

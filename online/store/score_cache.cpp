@@ -19,8 +19,7 @@ constexpr int shownNameBytes = 64;
 
 } // namespace
 
-ScoreCache::ScoreCache(std::string path, BoardCheck isBoard)
-    : path_(std::move(path)), isBoard_(std::move(isBoard))
+ScoreCache::ScoreCache(std::string path, BoardCheck isBoard) : path_(std::move(path)), isBoard_(std::move(isBoard))
 {
 }
 

@@ -44,8 +44,8 @@ StoreLevelLists buildLevelLists()
     lists.cosmos = numbered("space", 11, 9);
     lists.cosmos.push_back("end");
     lists.endurance = {"amoebaendurance", "clusterendurance", "fishendurance"};
-    for (const LevelNames* area : {&lists.lab, &lists.outside, &lists.picnic, &lists.ocean, &lists.park,
-                                   &lists.city, &lists.sky, &lists.orbit, &lists.cosmos})
+    for (const LevelNames* area : {&lists.lab, &lists.outside, &lists.picnic, &lists.ocean, &lists.park, &lists.city,
+                                   &lists.sky, &lists.orbit, &lists.cosmos})
         append(lists.all, *area);
     return lists;
 }

@@ -23,7 +23,7 @@ class HttpHelper {
 public:
     enum State { New = 0, Failed = 1, Sent = 2, Receiving = 3, Reading = 4, Done = 5 };
 
-    static constexpr double kInactivityLimit = 12.0;   // seconds of frame time
+    static constexpr double kInactivityLimit = 12.0; // seconds of frame time
     static constexpr int kMaxRedirects = 3;
     // More header text than any real answer carries.
     static constexpr size_t kMaxHeaderBytes = 64 * 1024;
@@ -67,17 +67,17 @@ private:
 
     CurlSession* session_;
     CURL* easy_ = nullptr;
-    std::string requestedUrl_;   // as the caller gave it, for the log
-    std::string currentUrl_;     // the address being fetched now
+    std::string requestedUrl_; // as the caller gave it, for the log
+    std::string currentUrl_;   // the address being fetched now
     std::string postBody_;
     ResponseBody body_;
     int state_ = New;
     double inactivity_ = 0.0;
     int redirects_ = 0;
     size_t headerBytes_ = 0;
-    std::string location_;       // of the answer being read
-    long redirectStatus_ = 0;    // set when the answer being read redirects
-    std::string abortReason_;    // why a callback stopped the transfer
+    std::string location_;    // of the answer being read
+    long redirectStatus_ = 0; // set when the answer being read redirects
+    std::string abortReason_; // why a callback stopped the transfer
     char curlError_[CURL_ERROR_SIZE] = {};
 };
 

@@ -26,7 +26,7 @@ private:
     bool binary_;
     size_t maxBytes_;
     size_t received_ = 0;
-    bool textEnded_ = false;   // a zero byte has been seen
+    bool textEnded_ = false; // a zero byte has been seen
     std::string text_;
     std::vector<unsigned char> bytes_;
 };

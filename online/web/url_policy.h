@@ -7,8 +7,8 @@
 
 struct UrlVerdict {
     bool allowed = false;
-    std::string url;      // normalised; what is fetched when allowed
-    std::string reason;   // why not, for the log
+    std::string url;    // normalised; what is fetched when allowed
+    std::string reason; // why not, for the log
 };
 
 UrlVerdict checkFetchUrl(const std::string& url, bool loopbackHttpAllowed);

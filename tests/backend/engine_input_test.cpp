@@ -105,7 +105,7 @@ TEST(EngineKeys, KeyStatesFollowTheEventPumpButNoKeyIsNeverDown)
 {
     KInput::initInput();
     KInput::setKeyState(25, true);
-    KInput::setKeyState(KInput::kNoKey, true);   // what CAPSLOCK sets
+    KInput::setKeyState(KInput::kNoKey, true); // what CAPSLOCK sets
     EXPECT_TRUE(KInput::isKeyDown(25));
     EXPECT_FALSE(KInput::isKeyDown(KInput::kNoKey));
     for (int key : {INT_MIN, -1, 108, 255, 256, 1000}) {
@@ -167,7 +167,7 @@ class EngineMouseWindow : public KWindowSDLTest {};
 
 TEST_F(EngineMouseWindow, WarpPutsThePointerAtTheCentreOfTheOpenedSize)
 {
-    KInput::warpMouseToWindowCentre();   // no window yet: nothing happens
+    KInput::warpMouseToWindowCentre(); // no window yet: nothing happens
     ASSERT_TRUE(open(321, 241));
     KInput::warpMouseToWindowCentre();
     SDL_PumpEvents();
@@ -190,8 +190,7 @@ protected:
     // Returns the joystick instance id of a new virtual game controller.
     static SDL_JoystickID attachPad()
     {
-        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                                    SDL_CONTROLLER_AXIS_MAX,
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                     SDL_CONTROLLER_BUTTON_MAX, 0);
         EXPECT_GE(index, 0) << SDL_GetError();
         EXPECT_TRUE(SDL_IsGameController(index));
@@ -280,7 +279,7 @@ TEST_F(EngineControllers, RescanningKeepsOneReferenceSoClosingReallyCloses)
     KInput::rescanControllers();
     KInput::rescanControllers();
     ASSERT_TRUE(isOpen(id));
-    EXPECT_EQ(KInput::controllerTypeName(1), "unknown2");   // kept once, not twice
+    EXPECT_EQ(KInput::controllerTypeName(1), "unknown2"); // kept once, not twice
     KInput::closeAllControllers();
     EXPECT_FALSE(isOpen(id));
 }

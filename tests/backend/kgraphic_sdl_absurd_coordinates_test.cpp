@@ -25,9 +25,15 @@ TEST_F(AbsurdCoordinatesTest, DrawsSurviveThemAndLaterDrawsStillLand)
         {"huge rectangle", [&] { shapes->fillRect(-huge, -huge, huge, huge, 1, 1, 1, 1); }},
         {"huge rectangle, corners swapped", [&] { shapes->fillRect(huge, huge, -huge, -huge, 1, 1, 1, 1); }},
         {"rectangle of no number", [&] { shapes->fillRect(nan, 0, 10, nan, 1, 1, 1, 1); }},
-        {"huge repeat", [&] { tiles->blitArbitraryQuad(0, 0, 1e30f, 0, 1e30f, 1e30f, 0, 1e30f, 0, 0, 99, 0, 99, 99, 0, 99); }},
-        {"huge destination", [&] { tiles->blitArbitraryQuad(0, 0, 8, 0, 8, 8, 0, 8, -1e30f, -1e30f, 1e30f, -1e30f, 1e30f, 1e30f, -1e30f, 1e30f); }},
-        {"huge clip rectangle", [&] {
+        {"huge repeat",
+         [&] { tiles->blitArbitraryQuad(0, 0, 1e30f, 0, 1e30f, 1e30f, 0, 1e30f, 0, 0, 99, 0, 99, 99, 0, 99); }},
+        {"huge destination",
+         [&] {
+             tiles->blitArbitraryQuad(0, 0, 8, 0, 8, 8, 0, 8, -1e30f, -1e30f, 1e30f, -1e30f, 1e30f, 1e30f, -1e30f,
+                                      1e30f);
+         }},
+        {"huge clip rectangle",
+         [&] {
              KWindowSDL::current->setClip(true, -huge, -huge, huge, huge);
              KWindowSDL::current->setClip(false, 0, 0, 0, 0);
          }},

@@ -81,7 +81,7 @@ TEST_F(PictureBlitTest, NinetyDegreesTurnAboutTheCentreOrTheShiftedPivot)
         int x, greenY, redY;
     } cases[] = {
         {0, {105, 95, 115, 115}, 110, 98, 112},
-        {-10, {95, 85, 105, 105}, 100, 88, 102},   // pivot at the left edge's middle
+        {-10, {95, 85, 105, 105}, 100, 88, 102}, // pivot at the left edge's middle
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cx);
@@ -172,7 +172,7 @@ TEST_F(PictureBlitTest, AlphaOfADrawStaysForTheNextUprightBlit)
     picture->blitAlphaRectFx(0, 0, 8, 8, 10, 10, 0, 0.0f, 0.5f);
     picture->blitAlphaRectFx(0, 0, 8, 8, 10, 10, 0, 1.0f, 0.0f);
     EXPECT_EQ(picture->alphaByte(), 255);
-    EXPECT_EQ(paintedBox(), Box{});   // no zoom or no alpha: nothing at all
+    EXPECT_EQ(paintedBox(), Box{}); // no zoom or no alpha: nothing at all
 
     picture->blitAlphaRectFx(0, 0, 8, 8, 100, 100, 0, 1.0f, 0.5f);
     EXPECT_EQ(picture->alphaByte(), 127);

@@ -59,7 +59,7 @@ TEST_F(PictureLoadTest, GreyPngsAreRefusedButLoadAsTheImageOfAMask)
         ASSERT_TRUE(masked->loadPictureWithMask(path.c_str(), mask.c_str()));
         const KPixels pixels = masked->readPixels();
         ASSERT_TRUE(pixels);
-        EXPECT_EQ(pixels[0] >> 24, 77u);   // the mask's byte is the alpha
+        EXPECT_EQ(pixels[0] >> 24, 77u); // the mask's byte is the alpha
     }
 }
 
@@ -246,12 +246,12 @@ TEST_F(PictureLoadTest, ArrayPicturesCopyTheCallersPixels)
     std::vector<uint32_t> words = source.words();
     KGraphicSDL* picture = newPicture();
     ASSERT_TRUE(picture->makePictureFromArray(words.data(), 4, 2, true, false));
-    std::fill(words.begin(), words.end(), 0u);   // the caller may reuse its array at once
+    std::fill(words.begin(), words.end(), 0u); // the caller may reuse its array at once
     EXPECT_EQ(picture->getWidth(), 4);
     EXPECT_EQ(picture->getHeight(), 2);
     const KPixels pixels = picture->readPixels();
     ASSERT_TRUE(pixels);
-    EXPECT_EQ(pixels[0], 0xFFFF0000u);   // red, as 0xAARRGGBB
+    EXPECT_EQ(pixels[0], 0xFFFF0000u); // red, as 0xAARRGGBB
     EXPECT_EQ(pixels[3], 0xFF00FF00u);
     EXPECT_EQ(pixels[4], 0xFF0000FFu);
     EXPECT_EQ(pixels[7], 0xFFFFFF00u);

@@ -54,7 +54,7 @@ TEST_F(PictureReadbackTest, SavedFilesHoldThePicture)
     struct Case {
         int type;
         const char* name;
-        int tolerance;   // JPEG is lossy
+        int tolerance; // JPEG is lossy
     } cases[] = {{3, "saved.png", 0}, {0, "saved.bmp", 0}, {1, "saved.jpg", 40}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,7 +24,7 @@ using SourceOf = std::function<Point(Point pixelCentre)>;
 struct Tiling {
     SourceOf sourceOf;
     double width, height;
-    double margin;   // in texels: closer than this to an edge, nearest sampling may go either way
+    double margin; // in texels: closer than this to an edge, nearest sampling may go either way
 };
 
 double distanceToWhole(double value)
@@ -125,8 +125,8 @@ TEST_F(RepeatClipTest, FarReachingDrawIsRightWhereVisible)
 {
     KGraphicSDL* picture = repeating(quadrants(2, 2));
     const float texels = 200000.0f / 4, down = 240.0f / 4;
-    EXPECT_EQ(picture->blitArbitraryQuad(0, 0, texels, 0, texels, down, 0, down, -100000, -40, 100000, -40, 100000,
-                                         200, -100000, 200),
+    EXPECT_EQ(picture->blitArbitraryQuad(0, 0, texels, 0, texels, down, 0, down, -100000, -40, 100000, -40, 100000, 200,
+                                         -100000, 200),
               0);
     expectAll(upright(-100000, -40, texels, down, 4));
 }
@@ -161,13 +161,15 @@ TEST_F(RepeatClipTest, TurnedDrawsRepeatRightEverywhereVisible)
     const Case cases[] = {
         {"arbitrary quad",
          [&](KGraphicSDL* p) {
-             EXPECT_EQ(p->blitArbitraryQuad(0, 0, 250, 0, 250, 250, 0, 250, d1.x, d1.y, d2.x, d2.y, d3.x, d3.y, d4.x,
-                                            d4.y),
-                       0);
+             EXPECT_EQ(
+                 p->blitArbitraryQuad(0, 0, 250, 0, 250, 250, 0, 250, d1.x, d1.y, d2.x, d2.y, d3.x, d3.y, d4.x, d4.y),
+                 0);
          },
          bigQuad},
         {"zoomed blit",
-         [](KGraphicSDL* p) { p->blitAlphaRectFxF(-40, -40, 40, 40, 128 - 40, 128 - 40, 20, 3, 1, false, false, 0, 0); },
+         [](KGraphicSDL* p) {
+             p->blitAlphaRectFxF(-40, -40, 40, 40, 128 - 40, 128 - 40, 20, 3, 1, false, false, 0, 0);
+         },
          zoomedBlit},
     };
     KGraphicSDL* picture = repeating(quadrants(2, 2));

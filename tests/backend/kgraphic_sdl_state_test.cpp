@@ -56,7 +56,7 @@ TEST(PictureFlags, AreRecorded)
     EXPECT_EQ(picture.colourKey(), 65536 + 2 * 256 + 3);
     picture.setColorKey(false, 1, 2, 3);
     EXPECT_EQ(picture.colourKey(), 0);
-    picture.setAlphaMode(7);   // unknown modes keep the blend mode
+    picture.setAlphaMode(7); // unknown modes keep the blend mode
     EXPECT_EQ(picture.alphaMode(), 7);
     EXPECT_EQ(picture.blendMode(), SDL_BLENDMODE_BLEND);
     picture.setAlphaMode(0);
@@ -70,7 +70,7 @@ TEST_F(PictureStateTest, StubsLogTheirLineAndAnswerTheirValue)
 {
     KGraphicSDL* picture = pictureOf(Picture(4, 4, kWhite));
     struct Case {
-        std::function<bool()> call;   // true when the answer is the one expected
+        std::function<bool()> call; // true when the answer is the one expected
         const char* line;
     } cases[] = {
         {[&] { return !picture->loadPictureFromPtr(nullptr, 0, true, true, false, 0, 0, 0); },
@@ -104,7 +104,7 @@ TEST_F(PictureStateTest, StubsLogTheirLineAndAnswerTheirValue)
         EXPECT_EQ(log.count(c.line), 1);
         EXPECT_EQ(log.lines().size(), 1u);
     }
-    EXPECT_EQ(paintedBox(), Box{});   // none of them draws
+    EXPECT_EQ(paintedBox(), Box{}); // none of them draws
 }
 
 TEST_F(PictureStateTest, BlitVariantsWithoutAlphaLogAndDrawOpaque)

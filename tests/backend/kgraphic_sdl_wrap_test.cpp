@@ -129,6 +129,6 @@ TEST_F(PictureWrapTest, PiecesMeetWithoutSeams)
             continue;
         (channelDifference(c, Rgba{128, 128, 128, 255}) <= 1 ? halfGrey : other)++;
     }
-    EXPECT_NEAR(halfGrey, 22100, 100);   // the quad's area: no pixel left out either
-    EXPECT_EQ(other, 0);                 // a pixel drawn twice would be lighter
+    EXPECT_NEAR(halfGrey, 22100, 100); // the quad's area: no pixel left out either
+    EXPECT_EQ(other, 0);               // a pixel drawn twice would be lighter
 }

@@ -168,7 +168,7 @@ TEST(KMiscToolsShutdown, DeletesTheArchivesAndTheDefaultArchive)
     EXPECT_EQ(archivesDeleted, 2);
     EXPECT_EQ(KResourceArchives::count(), 0);
     EXPECT_EQ(KMiscTools::defaultArchive, nullptr);
-    KMiscTools::shutdown();   // a second clean-up finds nothing left
+    KMiscTools::shutdown(); // a second clean-up finds nothing left
     EXPECT_EQ(archivesDeleted, 2);
 }
 
@@ -192,6 +192,6 @@ TEST(KResourceArchiveDirectOpen, ReadsPlainFilesOnly)
     std::fclose(file);
     EXPECT_STREQ(text, "hello");
 
-    KResourceArchiveDirect plain;   // no folder: paths as given
+    KResourceArchiveDirect plain; // no folder: paths as given
     EXPECT_TRUE(plain.exists((folder / "a.txt").c_str()));
 }

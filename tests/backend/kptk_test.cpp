@@ -49,7 +49,7 @@ TEST(KPTKFactory, PicturesNeedAWindowOfRendererTypeZero)
     std::unique_ptr<KWindowSDL> window(KPTK::newWindow(0));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(KPTK::rendererType, 0);
-    EXPECT_EQ(window->getSDLWindow(), nullptr);   // made, not opened
+    EXPECT_EQ(window->getSDLWindow(), nullptr); // made, not opened
     std::unique_ptr<KGraphicSDL> picture(KPTK::newGraphic());
     EXPECT_NE(picture, nullptr);
 }

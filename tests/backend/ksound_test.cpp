@@ -45,8 +45,8 @@ std::string writeWav(const std::string& name, int milliseconds)
     put32(out, 36 + samples * 2);
     out.write("WAVEfmt ", 8);
     put32(out, 16);
-    put16(out, 1);   // PCM
-    put16(out, 1);   // mono
+    put16(out, 1); // PCM
+    put16(out, 1); // mono
     put32(out, kRate);
     put32(out, kRate * 2);
     put16(out, 2);
@@ -99,7 +99,9 @@ protected:
 };
 
 // A mixer effect is dropped when its channel stops, so it shows whether a sample restarted.
-void silentEffect(int, void*, int, void*) {}
+void silentEffect(int, void*, int, void*)
+{
+}
 
 TEST_F(KSoundTest, FilesThatDoNotLoadLeaveASilentSound)
 {
@@ -142,7 +144,7 @@ TEST_F(KSoundTest, VolumeIsClampedAndReachesThePlayingChannel)
         float volume;
         int mixer;
     };
-    const Case cases[] = {{150, 1.0f, 128}, {-5, 0.0f, 0}, {50, 0.5f, 64}, {100, 1.0f, 128},
+    const Case cases[] = {{150, 1.0f, 128},     {-5, 0.0f, 0},      {50, 0.5f, 64}, {100, 1.0f, 128},
                           {INT_MAX, 1.0f, 128}, {INT_MIN, 0.0f, 0}, {33, 0.33f, 42}};
     auto sound = sample(2000, true);
     sound->playSample();
@@ -188,7 +190,7 @@ TEST_F(KSoundTest, PlayingALoopingSampleAgainOnlySetsItsVolume)
     EXPECT_EQ(Mix_Volume(channel, -1), 32);
     EXPECT_NE(Mix_UnregisterEffect(channel, &silentEffect), 0) << "restarted";
 
-    SDL_Delay(400);   // longer than the file: a looping sample goes on
+    SDL_Delay(400); // longer than the file: a looping sample goes on
     EXPECT_TRUE(sound->isPlaying());
 }
 
@@ -199,7 +201,7 @@ TEST_F(KSoundTest, ASampleThatPlayedOutGivesUpItsChannel)
     ASSERT_TRUE(waitUntilChannelFreed(*sound));
     EXPECT_FALSE(sound->isPlaying());
 
-    sound->playSample();   // and it can play again
+    sound->playSample(); // and it can play again
     EXPECT_TRUE(waitUntilChannelFreed(*sound));
 }
 
@@ -216,7 +218,7 @@ TEST_F(KSoundTest, StoppingOrDestroyingAPlayingSampleSilencesOnlyIt)
     stopped->stopSample();
     EXPECT_FALSE(stopped->isPlaying());
     EXPECT_EQ(stopped->getChannel(), -1);
-    stopped->stopSample();   // twice is harmless
+    stopped->stopSample(); // twice is harmless
 
     destroyed.reset();
     EXPECT_EQ(Mix_Playing(-1), 1);
@@ -354,12 +356,12 @@ TEST_F(KSoundTest, AnySoundStopsTheOneMusicChannel)
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     EXPECT_EQ(Mix_VolumeMusic(-1), 64);
     EXPECT_TRUE(playing.isPlaying());
-    EXPECT_FALSE(stopping.isPlaying());   // another stream is on
+    EXPECT_FALSE(stopping.isPlaying()); // another stream is on
 
     stopping.stopMusic();
     EXPECT_EQ(Mix_PlayingMusic(), 0);
     EXPECT_FALSE(playing.isPlaying());
-    stopping.stopMusic();   // nothing playing: nothing to do
+    stopping.stopMusic(); // nothing playing: nothing to do
 }
 
 // Last, since the twenty slots stay taken for the rest of the program.

@@ -5,7 +5,7 @@
 
 TEST(KWindowSDLDesktop, FallbacksWhenSdlCannotTell)
 {
-    KWindowSDL window;   // SDL's video is not started
+    KWindowSDL window; // SDL's video is not started
     LogCapture log;
     EXPECT_EQ(window.getDesktopWidth(), 1920);
     EXPECT_EQ(window.getDesktopHeight(), 1080);
@@ -49,7 +49,7 @@ TEST_F(KWindowSDLTest, EnumeratesDisplayModesWith24BitsAs32)
     const int count = SDL_GetNumDisplayModes(0);
     ASSERT_GT(count, 0);
     reported.clear();
-    keepGoing = false;   // the answer does not stop the enumeration
+    keepGoing = false; // the answer does not stop the enumeration
     EXPECT_EQ(window->enumerateDisplayModes(&onMode), 0);
     ASSERT_EQ(static_cast<int>(reported.size()), count);
     for (int i = 0; i < count; ++i) {

@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         KWindowSDLTest::SetUp();
-        KInput::initInput();   // the key tables, as opening builds them
+        KInput::initInput(); // the key tables, as opening builds them
         received.clear();
         window->setEventCallback(&record);
     }
@@ -64,7 +64,7 @@ TEST_F(KWindowSDLEvents, ShiftOneGivesKeyDownOneThenCharacterBang)
     pushKey(SDL_SCANCODE_1, true);
     EXPECT_EQ(window->pumpEvents(), 0);
 
-    ASSERT_EQ(received.size(), 3u);   // shift itself types nothing
+    ASSERT_EQ(received.size(), 3u); // shift itself types nothing
     EXPECT_EQ(received[0].type, EngineEvent::KeyDown);
     EXPECT_EQ(received[0].key, kLeftShift);
     EXPECT_EQ(received[1].type, EngineEvent::KeyDown);
@@ -107,9 +107,9 @@ TEST_F(KWindowSDLEvents, HeldLetterRepeatsKeyDownAndCharacterPairs)
 TEST_F(KWindowSDLEvents, KeysWithoutAnEngineKeyAreNoKey)
 {
     pushKey(SDL_SCANCODE_CAPSLOCK, true);
-    pushKey(static_cast<SDL_Scancode>(600), true);   // beyond every table
+    pushKey(static_cast<SDL_Scancode>(600), true); // beyond every table
     window->pumpEvents();
-    ASSERT_EQ(received.size(), 2u);   // no character for either
+    ASSERT_EQ(received.size(), 2u); // no character for either
     for (const EngineEvent& e : received) {
         EXPECT_EQ(e.type, EngineEvent::KeyDown);
         EXPECT_EQ(e.key, KInput::kNoKey);
@@ -162,7 +162,7 @@ TEST_F(KWindowSDLEvents, MotionAndWheel)
     motion.motion.x = 200;
     motion.motion.y = 150;
     SDL_PushEvent(&motion);
-    pushWheel(1);    // away from the user
+    pushWheel(1); // away from the user
     pushWheel(-3);
     pushWheel(100000);
     window->pumpEvents();

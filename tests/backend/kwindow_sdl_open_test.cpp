@@ -78,7 +78,7 @@ TEST_F(KWindowSDLTest, ClearUsesTheClearColourBytes)
     EXPECT_EQ(readPixel(window->getRenderer(), 10, 10), (Rgba{255, 127, 0, 255}));
 
     window->setClearColor(0.0f, 0.0f, 1.0f, 1.0f);
-    window->setView(0.0f, 0.0f, 0.0f, 1.0f, false);   // no clear asked: pixels stay
+    window->setView(0.0f, 0.0f, 0.0f, 1.0f, false); // no clear asked: pixels stay
     EXPECT_EQ(readPixel(window->getRenderer(), 10, 10), (Rgba{255, 127, 0, 255}));
 }
 
@@ -86,7 +86,7 @@ TEST_F(KWindowSDLTest, ClipIsInWindowPixelsAndTruncated)
 {
     ASSERT_TRUE(open());
     SDL_Renderer* renderer = window->getRenderer();
-    window->setView(50.0f, 50.0f, 30.0f, 2.0f, false);   // the clip ignores the view
+    window->setView(50.0f, 50.0f, 30.0f, 2.0f, false); // the clip ignores the view
     window->setClip(true, 10.7f, 20.2f, 110.9f, 70.5f);
     SDL_Rect clip{};
     SDL_RenderGetClipRect(renderer, &clip);
@@ -131,7 +131,7 @@ TEST(KWindowSDLOpen, WithoutARendererOpeningFailsButTheWindowIsCurrent)
     EXPECT_EQ(KWindowSDL::whiteTexture, nullptr);
     EXPECT_EQ(window->getRenderer(), nullptr);
     EXPECT_STREQ(KMiscTools::rendererName(), "RendererNA");
-    EXPECT_EQ(KInput::engineKeyForScancode(SDL_SCANCODE_A), 25);   // input is set up all the same
+    EXPECT_EQ(KInput::engineKeyForScancode(SDL_SCANCODE_A), 25); // input is set up all the same
     window.reset();
     EXPECT_EQ(KWindowSDL::current, nullptr);
     unsetenv("SDL_VIDEO_EGL_DRIVER");

@@ -39,7 +39,7 @@ TEST(KWindowSDLStubs, EachWritesItsOneLine)
         ASSERT_EQ(log.lines().size(), 1u) << c.line;
         EXPECT_EQ(log.lines()[0], c.line);
     }
-    EXPECT_TRUE(window.isQuitRequested());   // terminate still quits
+    EXPECT_TRUE(window.isQuitRequested()); // terminate still quits
 }
 
 TEST(KWindowSDLState, MainLoopSettingsBeforeAndAfterSetFixedStep)
@@ -50,7 +50,7 @@ TEST(KWindowSDLState, MainLoopSettingsBeforeAndAfterSetFixedStep)
     EXPECT_EQ(window.getFixedStepMs(), -1);
     EXPECT_EQ(window.getMaxUpdatesPerRender(), -1);
     EXPECT_DOUBLE_EQ(window.getFrameDurationMs(), 16.666666666666668);
-    EXPECT_FALSE(window.setFullscreen(true));   // nothing open
+    EXPECT_FALSE(window.setFullscreen(true)); // nothing open
 
     window.setFixedStep(true, 16, 1);
     EXPECT_TRUE(window.isFixedStep());
@@ -71,7 +71,7 @@ TEST(KWindowSDLState, StoredTextStaysInsideTheCallersBuffer)
     window.getStoredText(buffer, 1);
     EXPECT_EQ(buffer[0], 0);
     EXPECT_EQ(buffer[1], '#');
-    window.getStoredText(buffer, 0);   // nothing to write into
+    window.getStoredText(buffer, 0); // nothing to write into
     window.getStoredText(nullptr, 4);
     window.getStoredText(buffer, sizeof buffer);
     EXPECT_STREQ(buffer, "");
@@ -102,7 +102,7 @@ TEST(KWindowSDLState, PixelShaderIsStoredAndFedTheWindowsValues)
 {
     KWindowSDL window;
     RecordingShader shader;
-    window.forwardToPixelShader(1, 2);   // none yet: nothing happens
+    window.forwardToPixelShader(1, 2); // none yet: nothing happens
     LogCapture log;
     window.setPixelShader(&shader);
     window.forwardToPixelShader(3, 4);
@@ -141,11 +141,11 @@ TEST(KWindowSDLView, MatrixViewFlipsTheUpwardAxis)
     window.setViewMatrix(m);
     float x = 0, y = 0;
     window.worldTransform().apply(5.0f, 7.0f, x, y);
-    EXPECT_FLOAT_EQ(x, 10.0f);   // a pure scale stays a plain scale
+    EXPECT_FLOAT_EQ(x, 10.0f); // a pure scale stays a plain scale
     EXPECT_FLOAT_EQ(y, 21.0f);
 
     m.setIdentity();
-    m[1] = 0.5f;    // y grows with x in the matrix's upward frame
+    m[1] = 0.5f; // y grows with x in the matrix's upward frame
     m[4] = 0.25f;
     m[12] = 30.0f;
     m[13] = 40.0f;

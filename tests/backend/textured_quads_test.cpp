@@ -101,7 +101,7 @@ TEST(TexturedQuads, ClipToAreaKeepsExactlyTheVisiblePart)
     triangle.add(cornerAt(10, 10));
     triangle.add(cornerAt(60, 10));
     triangle.add(cornerAt(10, 60));
-    EXPECT_EQ(clipToArea(triangle, VisibleArea{50, 50, 50, 80}).count, 0);   // an empty area shows nothing
+    EXPECT_EQ(clipToArea(triangle, VisibleArea{50, 50, 50, 80}).count, 0); // an empty area shows nothing
 }
 
 // A screen-filling layer of 128 x 128 tiles: each triangle of the quad holds the tiles

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kCellsPerFrame = 2000;
 constexpr int kCellSize = 32;
-constexpr int kGrid = 8;   // 8 x 8 cells of 32 x 32 in one 256 x 256 picture
+constexpr int kGrid = 8; // 8 x 8 cells of 32 x 32 in one 256 x 256 picture
 
 // Every cell a different colour, so no two draws are alike to the driver.
 std::string writeCellPicture(const std::string& folder)
@@ -83,8 +83,8 @@ void drawFrame(ImageMap& map, int frame)
         if (i % 2 == 0)
             map.drawCell(x, y, 0, 1.0f, 1.0f, false, false);
         else
-            map.drawCentred(static_cast<float>(x), static_cast<float>(y), static_cast<float>((i + frame) % 360),
-                            1.25f, 0.8f, i % 3 == 0, false);
+            map.drawCentred(static_cast<float>(x), static_cast<float>(y), static_cast<float>((i + frame) % 360), 1.25f,
+                            0.8f, i % 3 == 0, false);
     }
 }
 

@@ -22,8 +22,8 @@ void cut(benchmark::State& state, float beyond, float tile)
     const float left = -kWidth * beyond, top = -kHeight * beyond;
     const float right = kWidth * (1 + beyond), bottom = kHeight * (1 + beyond);
     const float across = (right - left) / tile, down = (bottom - top) / tile;
-    const SDL_Vertex quad[4] = {corner(left, top, 0, 0), corner(right, top, across, 0),
-                                corner(left, bottom, 0, down), corner(right, bottom, across, down)};
+    const SDL_Vertex quad[4] = {corner(left, top, 0, 0), corner(right, top, across, 0), corner(left, bottom, 0, down),
+                                corner(right, bottom, across, down)};
     TexturePieces pieces;
     for (auto _ : state) {
         cutIntoPieces(quad, kQuadIndices, 6, TextureWrap::Repeat, kScreen, kMaxTexturePieces + 2, pieces);

@@ -7,8 +7,8 @@
 // happen outside the timed part. The software rasteriser behind the headless renderer
 // takes far longer to fill the pixels than the draws take, so the whole frame, pixels
 // included, is reported beside the figure as "frame ms".
-#include "backend/kptk.h"
 #include "backend/kgraphic_sdl.h"
+#include "backend/kptk.h"
 #include "backend/kwindow_sdl.h"
 #include "framework/gfx/image_map.h"
 #include "framework/gfx/sprite.h"
@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kSpritesPerFrame = 2000;
 constexpr int kCellSize = 32;
-constexpr int kGrid = 8;   // 8 x 8 cells of 32 x 32 in one 256 x 256 picture
+constexpr int kGrid = 8; // 8 x 8 cells of 32 x 32 in one 256 x 256 picture
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 
@@ -50,7 +50,6 @@ void writeCellPicture(const std::string& path)
     stbi_write_png(path.c_str(), size, size, 4, rgba.data(), size * 4);
 }
 
-
 // Where sprite i stands, which cell it shows and its tint: the same for both paths.
 struct Placement {
     float x, y;
@@ -62,7 +61,8 @@ Placement placementOf(int i)
 {
     const auto byte = [](int v) { return static_cast<Uint8>(v & 0xFF); };
     return {static_cast<float>(16 + (i * 37) % (kScreenWidth - 32)),
-            static_cast<float>(16 + (i * 53) % (kScreenHeight - 32)), i % (kGrid * kGrid),
+            static_cast<float>(16 + (i * 53) % (kScreenHeight - 32)),
+            i % (kGrid * kGrid),
             {byte(128 + i * 3), byte(255 - i), byte(i * 7), byte(160 + i % 96)}};
 }
 
@@ -117,8 +117,7 @@ struct Scene {
 
 // Times one frame's draws up to the flush, then finishes the frame untimed: the pixel
 // read waits until the frame is really drawn, so no frame's work spills into the next.
-template <class Draw>
-void timeFrames(benchmark::State& state, Scene& scene, Draw draw)
+template <class Draw> void timeFrames(benchmark::State& state, Scene& scene, Draw draw)
 {
     SDL_Renderer* renderer = scene.window->getRenderer();
     const auto begin = std::chrono::steady_clock::now();

@@ -154,8 +154,8 @@ void BM_TileLayerFrame(benchmark::State& state)
         SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
         scene.window->present(0);
     }
-    const CellSpan span = visibleCells(view.getVisibleRect(), scene.layers->getLeft(), scene.layers->getTop(),
-                                       scene.layer->getSize());
+    const CellSpan span =
+        visibleCells(view.getVisibleRect(), scene.layers->getLeft(), scene.layers->getTop(), scene.layer->getSize());
     state.counters["tiles/frame"] = (span.endColumn - span.firstColumn) * (span.endRow - span.firstRow);
     state.counters["tiles in layer"] = static_cast<double>(state.range(0)) * static_cast<double>(state.range(0));
 }

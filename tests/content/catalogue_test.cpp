@@ -171,8 +171,10 @@ TEST(Catalogue, PicturesAreClearAndSolidWhereTheGameNeedsThem)
     for (ArtSet set : {ArtSet::New, ArtSet::Old}) {
         for (const Case& c : cases) {
             const float alpha = renderPicture(*find(pictures, c.map), set).at(c.x, c.y).a;
-            EXPECT_GE(alpha, c.minAlpha) << c.map << " at " << c.x << "," << c.y << " in " << folderName(set) << ": " << c.why;
-            EXPECT_LE(alpha, c.maxAlpha) << c.map << " at " << c.x << "," << c.y << " in " << folderName(set) << ": " << c.why;
+            EXPECT_GE(alpha, c.minAlpha) << c.map << " at " << c.x << "," << c.y << " in " << folderName(set) << ": "
+                                         << c.why;
+            EXPECT_LE(alpha, c.maxAlpha) << c.map << " at " << c.x << "," << c.y << " in " << folderName(set) << ": "
+                                         << c.why;
         }
     }
 }

@@ -37,7 +37,8 @@ struct Decoded {
 Decoded decode(const Bytes& bytes, int wantChannels)
 {
     Decoded d;
-    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &d.width, &d.height, &d.channels, wantChannels);
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &d.width, &d.height,
+                                          &d.channels, wantChannels);
     if (data) {
         d.pixels.assign(data, data + static_cast<std::size_t>(d.width) * d.height * wantChannels);
         stbi_image_free(data);
@@ -64,7 +65,10 @@ std::vector<ListedMap> listedMaps(const std::string& xml)
     return xmlscan::listedMaps(doc);
 }
 
-fs::path freshAssets() { return fs::path(std::getenv("HOME")) / "assets"; }
+fs::path freshAssets()
+{
+    return fs::path(std::getenv("HOME")) / "assets";
+}
 
 } // namespace
 
@@ -112,7 +116,8 @@ TEST(ContentFiles, ListedCellsLieInsideTheirMaps)
     for (const ListedMap& map : maps) {
         const std::string& name = map.attributes.at("name");
         EXPECT_TRUE(map.attributes.count("filename")) << name;
-        EXPECT_TRUE(map.attributes.at("alwaysneeded") == "true" || map.attributes.at("alwaysneeded") == "false") << name;
+        EXPECT_TRUE(map.attributes.at("alwaysneeded") == "true" || map.attributes.at("alwaysneeded") == "false")
+            << name;
         const int width = std::stoi(map.attributes.at("width")), height = std::stoi(map.attributes.at("height"));
         ASSERT_FALSE(map.cells.empty()) << name;
         for (const auto& cell : map.cells) {
@@ -130,7 +135,8 @@ TEST(ContentFiles, RunsAreByteForByteTheSame)
     ASSERT_TRUE(first.ok && second.ok);
     ASSERT_EQ(first.written, second.written);
     for (const std::string& file : first.written)
-        EXPECT_EQ(readAll(freshAssets() / "a" / "graphics" / file), readAll(freshAssets() / "b" / "graphics" / file)) << file;
+        EXPECT_EQ(readAll(freshAssets() / "a" / "graphics" / file), readAll(freshAssets() / "b" / "graphics" / file))
+            << file;
 }
 
 // The build runs the tool every time: what is right stays untouched (its time stamp

@@ -19,7 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshAssets() { return fs::path(std::getenv("HOME")) / "assets"; }
+fs::path freshAssets()
+{
+    return fs::path(std::getenv("HOME")) / "assets";
+}
 
 xmlscan::Document readBack(const std::string& file)
 {
@@ -38,7 +41,10 @@ bool isNumber(const std::string& text, double& value)
     return static_cast<bool>(in >> value) && in.peek() == std::char_traits<char>::eof();
 }
 
-bool isBool(const std::string& text) { return text == "true" || text == "false"; }
+bool isBool(const std::string& text)
+{
+    return text == "true" || text == "false";
+}
 
 // What the written image map list offers: each map's cells, and every named cell.
 struct Offered {

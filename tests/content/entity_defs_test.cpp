@@ -22,12 +22,12 @@ namespace fs = std::filesystem;
 
 const std::set<std::string> conditions = {"all", "smaller", "smallerequal", "larger", "largerequal"};
 const std::set<std::string> effects = {"none", "eat", "bounce", "slide", "damage", "destroyself", "damagedestroyself"};
-const std::set<std::string> textAttributes = {"name",      "imagemap",  "animationdef", "eatensound", "attacksound",
-                                              "damagesound", "loopsound", "reactshape"};
-const std::set<std::string> flagAttributes = {"groweat", "wobble", "matchangletovel", "smoothturn",
-                                              "normaldeathexplosion", "gooreactiononly"};
+const std::set<std::string> textAttributes = {"name",        "imagemap",    "animationdef", "eatensound",
+                                              "attacksound", "damagesound", "loopsound",    "reactshape"};
+const std::set<std::string> flagAttributes = {
+    "groweat", "wobble", "matchangletovel", "smoothturn", "normaldeathexplosion", "gooreactiononly"};
 // The effects and loops the sound bank holds.
-const std::set<std::string> bankSounds = {"eat_small", "eat_crunch", "eat_squish",  "bite",   "zap",      "hurt",
+const std::set<std::string> bankSounds = {"eat_small", "eat_crunch",  "eat_squish",  "bite", "zap",    "hurt",
                                           "hum_loop",  "bubble_loop", "engine_loop", "puff", "yumyum", "explosion"};
 
 bool isNumber(const std::string& text, double& value)
@@ -187,12 +187,12 @@ TEST_F(EntityDefs, SizeDecidesWhoEatsWhom)
 {
     struct Case {
         const char* kind;
-        bool gooEatsItSmaller; // when the kind is the smaller
+        bool gooEatsItSmaller;  // when the kind is the smaller
         bool eatsTheGooSmaller; // when the goo is the smaller
     };
     const Case cases[] = {
-        {"spore", true, false},         {"bacterium", true, true},       {"paramecium", true, true},
-        {"amoeba", true, true},         {"dustmite", true, true},        {"tardigrade", true, true},
+        {"spore", true, false},         {"bacterium", true, true},        {"paramecium", true, true},
+        {"amoeba", true, true},         {"dustmite", true, true},         {"tardigrade", true, true},
         {"whitebloodcell", true, true}, {"antisepticdrop", false, false}, {"pipettetip", true, true},
         {"clay", true, false},
     };

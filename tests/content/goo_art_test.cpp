@@ -2,10 +2,10 @@
 // without any level asking, drawn to the measures its drawing places them by, and in
 // greys where the game tints them with the goo's colour.
 #include "content/tool/catalogue.h"
+#include "content/tool/definitions_xml.h"
 #include "content/tool/entitydefs_xml.h"
 #include "content/tool/goo_art.h"
 #include "content/tool/imagemaps_xml.h"
-#include "content/tool/definitions_xml.h"
 #include "tests/content/written_content.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +43,15 @@ Rgba at(const Canvas& canvas, const CellDef& c, Vec2 p)
     return unpremultiply(canvas.at(c.x1 + static_cast<int>(std::floor(p.x)), c.y1 + static_cast<int>(std::floor(p.y))));
 }
 
-Vec2 middle(const CellDef& c) { return {(c.x2 - c.x1) / 2.0f, (c.y2 - c.y1) / 2.0f}; }
+Vec2 middle(const CellDef& c)
+{
+    return {(c.x2 - c.x1) / 2.0f, (c.y2 - c.y1) / 2.0f};
+}
 
-Vec2 direction(float degrees) { return {std::cos(degrees * pi / 180), std::sin(degrees * pi / 180)}; }
+Vec2 direction(float degrees)
+{
+    return {std::cos(degrees * pi / 180), std::sin(degrees * pi / 180)};
+}
 
 } // namespace
 
@@ -146,8 +152,11 @@ TEST(GooArt, TintedPartsAreLightGreys)
         const char* map;
         const char* cellPrefix;
     };
-    const Part parts[] = {{"greygoo", "greygoo_body"}, {"newgoo", "newgoo"}, {"goolook", "goohead"},
-                          {"goolook", "eyelid"},       {"gooblink", "gooblink"}};
+    const Part parts[] = {{"greygoo", "greygoo_body"},
+                          {"newgoo", "newgoo"},
+                          {"goolook", "goohead"},
+                          {"goolook", "eyelid"},
+                          {"gooblink", "gooblink"}};
     for (ArtSet set : {ArtSet::New, ArtSet::Old}) {
         for (const Part& part : parts) {
             const PictureDef& p = picture(pictures, part.map);

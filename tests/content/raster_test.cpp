@@ -14,7 +14,10 @@ namespace {
 constexpr float pi = 3.14159265f;
 constexpr float oneLevel = 1.0f / 255; // the canvas holds 8 bits a channel
 
-float alphaAt(const Canvas& canvas, int x, int y) { return canvas.at(x, y).a; }
+float alphaAt(const Canvas& canvas, int x, int y)
+{
+    return canvas.at(x, y).a;
+}
 
 float totalAlpha(const Canvas& canvas)
 {
@@ -108,8 +111,13 @@ TEST(Coverage, ShapesCairoCannotHoldDrawNothingAndLeaveTheCanvasWorking)
 {
     const float endless = std::numeric_limits<float>::infinity();
     const Shape unusable[] = {
-        ellipse({16, 16}, 0, 8), ellipse({16, 16}, endless, 8), roundRect({std::nanf(""), 16}, 4, 4, 1),
-        polygon({{1, 1}, {30, 2}}), polyline({}, 3), polyline({{1, 1}, {endless, 4}}, 3), ring({16, 16}, 8, -1),
+        ellipse({16, 16}, 0, 8),
+        ellipse({16, 16}, endless, 8),
+        roundRect({std::nanf(""), 16}, 4, 4, 1),
+        polygon({{1, 1}, {30, 2}}),
+        polyline({}, 3),
+        polyline({{1, 1}, {endless, 4}}, 3),
+        ring({16, 16}, 8, -1),
     };
     Canvas canvas(32, 32);
     const Target target = wholeCanvas(canvas);
@@ -146,7 +154,8 @@ TEST(Gradients, LinearAndRadialReachTheirEndColours)
     EXPECT_NEAR(s.pixel(15, 0)[0], 131, 2); // 15/31 of the way
 
     Canvas disc(33, 33);
-    fillShape(wholeCanvas(disc), circle({16.5f, 16.5f}, 16.5f), radial({16.5f, 16.5f}, 10, hex(0xffffff), hex(0x00ff00)));
+    fillShape(wholeCanvas(disc), circle({16.5f, 16.5f}, 16.5f),
+              radial({16.5f, 16.5f}, 10, hex(0xffffff), hex(0x00ff00)));
     const Image8 d = disc.toImage();
     EXPECT_EQ(d.pixel(16, 16)[0], 255);
     EXPECT_EQ(d.pixel(16, 16)[2], 255);

@@ -14,8 +14,8 @@ namespace {
 // The pictures of every kind's look, and those the goo and the marks are drawn from.
 std::set<std::string> spritePictures(const Catalogue& content)
 {
-    std::set<std::string> maps = {"greygoo", "eyeball", "eyeballm1", "eyeballm2", "eyeballm3", "pupil",
-                                  "gooblink", "newgoo", "goolook", "reticle", "arrow", "policelight"};
+    std::set<std::string> maps = {"greygoo",  "eyeball", "eyeballm1", "eyeballm2", "eyeballm3", "pupil",
+                                  "gooblink", "newgoo",  "goolook",   "reticle",   "arrow",     "policelight"};
     std::set<std::string> cells;
     for (const EntityDefinition& d : content.entities) {
         if (!d.look.imageMap.empty())

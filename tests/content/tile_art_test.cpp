@@ -25,18 +25,39 @@ struct Piece {
     int corners;
 };
 const Piece kPieces[] = {
-    {"", 15},          {"_top", 12},         {"_bottom", 3},          {"_left", 10},
-    {"_right", 5},     {"_topleft", 8},      {"_topright", 4},        {"_bottomleft", 2},
-    {"_bottomright", 1}, {"_innertopleft", 7}, {"_innertopright", 11}, {"_innerbottomleft", 13},
+    {"", 15},
+    {"_top", 12},
+    {"_bottom", 3},
+    {"_left", 10},
+    {"_right", 5},
+    {"_topleft", 8},
+    {"_topright", 4},
+    {"_bottomleft", 2},
+    {"_bottomright", 1},
+    {"_innertopleft", 7},
+    {"_innertopright", 11},
+    {"_innerbottomleft", 13},
     {"_innerbottomright", 14},
 };
 const char* const kTerrains[] = {"labwall", "labwater"};
 constexpr const char* kFloor = "labfloor";
 
-int rightSide(int c) { return ((c >> 1) & 1) | ((c >> 3) & 1) << 1; }
-int leftSide(int c) { return (c & 1) | ((c >> 2) & 1) << 1; }
-int bottomSide(int c) { return (c >> 2) & 3; }
-int topSide(int c) { return c & 3; }
+int rightSide(int c)
+{
+    return ((c >> 1) & 1) | ((c >> 3) & 1) << 1;
+}
+int leftSide(int c)
+{
+    return (c & 1) | ((c >> 2) & 1) << 1;
+}
+int bottomSide(int c)
+{
+    return (c >> 2) & 3;
+}
+int topSide(int c)
+{
+    return c & 3;
+}
 
 // A cell and the picture it is cut from.
 struct TileLook {
@@ -143,7 +164,10 @@ float worstSeam(const Drawn& first, const Drawn& second, bool across)
     return worst;
 }
 
-const char* setName(const testing::TestParamInfo<ArtSet>& info) { return folderName(info.param); }
+const char* setName(const testing::TestParamInfo<ArtSet>& info)
+{
+    return folderName(info.param);
+}
 
 } // namespace
 
@@ -199,8 +223,8 @@ TEST(TileArt, TilesAreTwiceTheirWorldSizeAndFillingTilesOwnTheirPicture)
 {
     const Catalogue content = contentCatalogue();
     for (const TileDefinition& tile : content.tiles) {
-        const bool fills = tile.name == kFloor || std::find(std::begin(kTerrains), std::end(kTerrains), tile.name) !=
-                                                      std::end(kTerrains);
+        const bool fills = tile.name == kFloor ||
+                           std::find(std::begin(kTerrains), std::end(kTerrains), tile.name) != std::end(kTerrains);
         for (const TileLook& look : looksOf(content, tile)) {
             ASSERT_NE(look.cell, nullptr) << tile.name;
             EXPECT_EQ(look.cell->x2 - look.cell->x1, tilePixels) << tile.name;

@@ -15,17 +15,47 @@ namespace {
 
 // What the widgets look up, by name.
 const char* const kWidgetCells[] = {
-    "gui_button_left", "gui_button_fill", "gui_button_right",
-    "gui_small_button_up_left", "gui_small_button_up_fill", "gui_small_button_up_right",
-    "gui_small_button_over_left", "gui_small_button_over_fill", "gui_small_button_over_right",
-    "gui_small_button_down_left", "gui_small_button_down_fill", "gui_small_button_down_right",
-    "gui_checkbox_up", "gui_checkbox_selected", "gui_checkbox_up_big", "gui_checkbox_selected_big",
-    "groupbox_topleft", "groupbox_topright", "groupbox_bottomright", "groupbox_bottomleft",
-    "groupbox_top", "groupbox_right", "groupbox_bottom", "groupbox_left",
-    "gui_groupbox_topleft", "gui_groupbox_topright", "gui_groupbox_bottomright", "gui_groupbox_bottomleft",
-    "gui_groupbox_top", "gui_groupbox_right", "gui_groupbox_bottom", "gui_groupbox_left", "gui_groupbox_fill",
-    "gui_up_scroll_up", "gui_up_scroll_down", "gui_down_scroll_up", "gui_down_scroll_down",
-    "gui_slider_left", "gui_slider_middle", "gui_slider_right", "gui_slider_button_up",
+    "gui_button_left",
+    "gui_button_fill",
+    "gui_button_right",
+    "gui_small_button_up_left",
+    "gui_small_button_up_fill",
+    "gui_small_button_up_right",
+    "gui_small_button_over_left",
+    "gui_small_button_over_fill",
+    "gui_small_button_over_right",
+    "gui_small_button_down_left",
+    "gui_small_button_down_fill",
+    "gui_small_button_down_right",
+    "gui_checkbox_up",
+    "gui_checkbox_selected",
+    "gui_checkbox_up_big",
+    "gui_checkbox_selected_big",
+    "groupbox_topleft",
+    "groupbox_topright",
+    "groupbox_bottomright",
+    "groupbox_bottomleft",
+    "groupbox_top",
+    "groupbox_right",
+    "groupbox_bottom",
+    "groupbox_left",
+    "gui_groupbox_topleft",
+    "gui_groupbox_topright",
+    "gui_groupbox_bottomright",
+    "gui_groupbox_bottomleft",
+    "gui_groupbox_top",
+    "gui_groupbox_right",
+    "gui_groupbox_bottom",
+    "gui_groupbox_left",
+    "gui_groupbox_fill",
+    "gui_up_scroll_up",
+    "gui_up_scroll_down",
+    "gui_down_scroll_up",
+    "gui_down_scroll_down",
+    "gui_slider_left",
+    "gui_slider_middle",
+    "gui_slider_right",
+    "gui_slider_button_up",
     "gui_window_bigtopleft",
 };
 
@@ -73,7 +103,10 @@ protected:
     std::map<std::string, CellDef> cells;
 };
 
-const char* setName(const testing::TestParamInfo<ArtSet>& info) { return folderName(info.param); }
+const char* setName(const testing::TestParamInfo<ArtSet>& info)
+{
+    return folderName(info.param);
+}
 
 } // namespace
 
@@ -128,11 +161,21 @@ TEST_P(WidgetArt, TiledPiecesRepeatWithoutSeams)
         bool acrossX; // tiled left to right, so every column must be the same
     };
     const Tile tiles[] = {
-        {"gui_button_fill", true}, {"gui_small_button_up_fill", true}, {"gui_small_button_over_fill", true},
-        {"gui_small_button_down_fill", true}, {"gui_slider_middle", true},
-        {"groupbox_top", true}, {"groupbox_bottom", true}, {"groupbox_left", false}, {"groupbox_right", false},
-        {"gui_groupbox_top", true}, {"gui_groupbox_bottom", true}, {"gui_groupbox_left", false},
-        {"gui_groupbox_right", false}, {"gui_groupbox_fill", true}, {"gui_groupbox_fill", false},
+        {"gui_button_fill", true},
+        {"gui_small_button_up_fill", true},
+        {"gui_small_button_over_fill", true},
+        {"gui_small_button_down_fill", true},
+        {"gui_slider_middle", true},
+        {"groupbox_top", true},
+        {"groupbox_bottom", true},
+        {"groupbox_left", false},
+        {"groupbox_right", false},
+        {"gui_groupbox_top", true},
+        {"gui_groupbox_bottom", true},
+        {"gui_groupbox_left", false},
+        {"gui_groupbox_right", false},
+        {"gui_groupbox_fill", true},
+        {"gui_groupbox_fill", false},
     };
     for (const Tile& t : tiles) {
         const CellView v = view(t.name);
@@ -152,16 +195,22 @@ TEST_P(WidgetArt, CapsAndCornersMeetTheirTiles)
         bool alongX;
     };
     const Join joins[] = {
-        {"gui_button_left", "gui_button_fill", true}, {"gui_button_fill", "gui_button_right", true},
+        {"gui_button_left", "gui_button_fill", true},
+        {"gui_button_fill", "gui_button_right", true},
         {"gui_small_button_up_left", "gui_small_button_up_fill", true},
         {"gui_small_button_over_fill", "gui_small_button_over_right", true},
         {"gui_small_button_down_left", "gui_small_button_down_fill", true},
-        {"gui_slider_left", "gui_slider_middle", true}, {"gui_slider_middle", "gui_slider_right", true},
-        {"groupbox_topleft", "groupbox_top", true}, {"groupbox_top", "groupbox_topright", true},
-        {"groupbox_bottomleft", "groupbox_bottom", true}, {"groupbox_topleft", "groupbox_left", false},
+        {"gui_slider_left", "gui_slider_middle", true},
+        {"gui_slider_middle", "gui_slider_right", true},
+        {"groupbox_topleft", "groupbox_top", true},
+        {"groupbox_top", "groupbox_topright", true},
+        {"groupbox_bottomleft", "groupbox_bottom", true},
+        {"groupbox_topleft", "groupbox_left", false},
         {"groupbox_right", "groupbox_bottomright", false},
-        {"gui_groupbox_topleft", "gui_groupbox_top", true}, {"gui_groupbox_left", "gui_groupbox_bottomleft", false},
-        {"gui_groupbox_left", "gui_groupbox_fill", true}, {"gui_groupbox_fill", "gui_groupbox_right", true},
+        {"gui_groupbox_topleft", "gui_groupbox_top", true},
+        {"gui_groupbox_left", "gui_groupbox_bottomleft", false},
+        {"gui_groupbox_left", "gui_groupbox_fill", true},
+        {"gui_groupbox_fill", "gui_groupbox_right", true},
     };
     // A corner's curve that ends on a cap's last column still shades that column a
     // little, by its share of the pixel; a seam differs by far more.
@@ -193,7 +242,8 @@ TEST_P(WidgetArt, GroupBoxPiecesTurnIntoTheWidgetsFillAtItsInset)
         {"gui_groupbox_", 10, {tile.at(0, 0)[0], tile.at(0, 0)[1], tile.at(0, 0)[2]}},
     };
     for (const Frame& f : frames) {
-        for (const char* piece : {"topleft", "topright", "bottomright", "bottomleft", "top", "right", "bottom", "left"}) {
+        for (const char* piece :
+             {"topleft", "topright", "bottomright", "bottomleft", "top", "right", "bottom", "left"}) {
             const std::string name = std::string(f.prefix) + piece;
             const CellView v = view(name);
             const std::string p = piece;

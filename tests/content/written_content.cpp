@@ -8,7 +8,10 @@
 
 namespace written {
 
-std::filesystem::path freshAssets() { return std::filesystem::path(std::getenv("HOME")) / "assets"; }
+std::filesystem::path freshAssets()
+{
+    return std::filesystem::path(std::getenv("HOME")) / "assets";
+}
 
 std::string readText(const std::filesystem::path& path)
 {

@@ -6,7 +6,10 @@ namespace xmlscan {
 
 namespace {
 
-bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == ':' || c == '.'; }
+bool isNameChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == ':' || c == '.';
+}
 
 std::size_t skipSpace(const std::string& text, std::size_t at)
 {
@@ -142,7 +145,10 @@ std::vector<const Element*> Document::children(int index, const std::string& nam
     return out;
 }
 
-Document scan(const std::string& text) { return Scanner(text).run(); }
+Document scan(const std::string& text)
+{
+    return Scanner(text).run();
+}
 
 std::vector<ListedMap> listedMaps(const Document& imageMaps)
 {

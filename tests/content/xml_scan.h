@@ -12,7 +12,7 @@ namespace xmlscan {
 struct Element {
     std::string name;
     std::map<std::string, std::string> attributes;
-    int parent = -1; // index into the elements; -1 for the root
+    int parent = -1;  // index into the elements; -1 for the root
     std::string text; // the characters between its own tags, entities as written
 };
 

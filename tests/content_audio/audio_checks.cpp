@@ -148,7 +148,7 @@ float seamStep(const synth::Mono& samples)
 PeriodCheck periodAcrossSeam(const synth::Mono& loop)
 {
     constexpr std::size_t shortestPeriod = 20, longestPeriod = 2000; // 2.2 kHz down to 22 Hz
-    constexpr std::size_t searched = 8192, stride = 2;                // enough samples to find the period
+    constexpr std::size_t searched = 8192, stride = 2;               // enough samples to find the period
     PeriodCheck check;
     const std::size_t n = loop.size();
     if (n < searched + longestPeriod)

@@ -21,8 +21,8 @@ namespace {
 
 constexpr double shortestSong = 60.0, longestSong = 120.0;
 // The effects the game's own code plays by name.
-const char* const gamePlays[] = {"puff", "yumyum", "levelcomplete", "clock", "buzz",
-                                 "click", "scream", "womanscream", "cat"};
+const char* const gamePlays[] = {"puff",  "yumyum", "levelcomplete", "clock", "buzz",
+                                 "click", "scream", "womanscream",   "cat"};
 
 struct Listed {
     std::set<std::string> effects, loops;

@@ -54,8 +54,7 @@ double amplitudeAt(const Mono& samples, double hz)
     return 2.0 * std::hypot(re, im) / static_cast<double>(samples.size());
 }
 
-template <class Filter>
-float gainAt(Filter&& filter, double hz)
+template <class Filter> float gainAt(Filter&& filter, double hz)
 {
     const Mono in = sine(hz, 0.5);
     Mono out(in.size());
@@ -143,8 +142,8 @@ TEST(Envelope, RunFollowsTheShapeAndBothEndAtZero)
         Adsr shape;
         double held;
     };
-    for (const Case& c : {Case{{0.01, 0.1, 0.6, 0.2}, 0.5}, Case{{0.05, 0.2, 0.3, 0.1}, 0.02},
-                          Case{{0.0, 0.0, 1.0, 0.05}, 0.1}}) {
+    for (const Case& c :
+         {Case{{0.01, 0.1, 0.6, 0.2}, 0.5}, Case{{0.05, 0.2, 0.3, 0.1}, 0.02}, Case{{0.0, 0.0, 1.0, 0.05}, 0.1}}) {
         SCOPED_TRACE(testing::Message() << "attack " << c.shape.attack << ", held " << c.held);
         AdsrRun run(c.shape, c.held);
         const std::size_t count = samplesFor(c.shape.length(c.held));

@@ -11,15 +11,15 @@
 namespace {
 
 const char* const unitKeys[SizeUnits::unitCount] = {
-    "picometers_full", "nanometers_full",       "micrometers_full",          "millimeters_full",
-    "centimeters_full", "meters_full",          "kilometers_full",           "megameters_full",
+    "picometers_full",  "nanometers_full",       "micrometers_full",          "millimeters_full",
+    "centimeters_full", "meters_full",           "kilometers_full",           "megameters_full",
     "gigameters_full",  "astronomicalunit_full", "kiloastronomicalunit_full", "parsec_full",
     "kiloparsec_full",  "megaparsec_full",       "gigaparsec_full",           "teraparsec_full",
     "pentaparsec_full", "exaparsec_full",
 };
 const double unitMetres[SizeUnits::unitCount] = {
-    1e-12, 1e-9, 1e-6, 0.001, 0.01, 1.0, 1000.0, 1e6, 1e9, 1.496e11, 1.496e14,
-    3.086e16, 3.086e19, 3.086e22, 3.086e25, 3.086e28, 3.086e31, 3.086e34,
+    1e-12,    1e-9,     1e-6,     0.001,    0.01,     1.0,      1000.0,   1e6,      1e9,
+    1.496e11, 1.496e14, 3.086e16, 3.086e19, 3.086e22, 3.086e25, 3.086e28, 3.086e31, 3.086e34,
 };
 
 std::string unitName(int index)
@@ -51,20 +51,13 @@ TEST(SizeUnits, FormatsLengthsInTheLargestUnitThatFits)
         std::string text;
     };
     const Case cases[] = {
-        {1e-12, in("1", Pico)},
-        {0.00427, in("4.27", Milli)},
-        {0.0099949, in("9.99", Milli)},
-        {0.009995, in("1", Centi)},
-        {999.4, in("999", Metre)},
-        {999.5, in("1", Kilo)},
-        {1.5e11, in("1", Au)},
-        {1.49e11, in("149", Giga)},
-        {3.08e16, in("206", KiloAu)},
-        {3.086e16, in("1", Parsec)},
-        {1.0, in("1", Metre)},
-        {123456.0, in("123", Kilo)},
-        {5e40, in("1.62e+06", Exa)},
-        {std::numeric_limits<double>::max(), in("5.83e+273", Exa)},
+        {1e-12, in("1", Pico)},         {0.00427, in("4.27", Milli)},
+        {0.0099949, in("9.99", Milli)}, {0.009995, in("1", Centi)},
+        {999.4, in("999", Metre)},      {999.5, in("1", Kilo)},
+        {1.5e11, in("1", Au)},          {1.49e11, in("149", Giga)},
+        {3.08e16, in("206", KiloAu)},   {3.086e16, in("1", Parsec)},
+        {1.0, in("1", Metre)},          {123456.0, in("123", Kilo)},
+        {5e40, in("1.62e+06", Exa)},    {std::numeric_limits<double>::max(), in("5.83e+273", Exa)},
     };
     const SizeUnits* units = SizeUnits::instance();
     for (const Case& c : cases)
@@ -74,9 +67,16 @@ TEST(SizeUnits, FormatsLengthsInTheLargestUnitThatFits)
 TEST(SizeUnits, ShowsZeroBelowThePicometreAndForWhatIsNoLength)
 {
     const double values[] = {
-        9.99e-13, 0.0, -0.0, -1.0, -1e30, std::numeric_limits<double>::denorm_min(),
-        std::numeric_limits<double>::min(), -std::numeric_limits<double>::max(),
-        std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+        9.99e-13,
+        0.0,
+        -0.0,
+        -1.0,
+        -1e30,
+        std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::min(),
+        -std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::infinity(),
         -std::numeric_limits<double>::infinity(),
     };
     for (double metres : values)

@@ -44,7 +44,7 @@ TEST_P(AlphaMask, FirstByteOfEachMaskPixelBecomesAlpha)
         EXPECT_EQ(out[4 * i + 2], source.pixels[i].b);
         EXPECT_EQ(out[4 * i + 3], mask.pixels[i].r) << "pixel " << i;
     }
-    EXPECT_EQ(image.getChannels(), 4);   // the colour picture now has alpha
+    EXPECT_EQ(image.getChannels(), 4); // the colour picture now has alpha
 }
 
 INSTANTIATE_TEST_SUITE_P(MaskChannels, AlphaMask, testing::Values(1, 2, 3, 4));

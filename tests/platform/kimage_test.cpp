@@ -95,8 +95,8 @@ Bytes greyOf(const Picture& picture)
 // Two pixels, red then blue, in a two-colour GIF (hand-packed LZW: clear, 0, 1, end).
 Bytes tinyGif()
 {
-    return {'G', 'I', 'F', '8', '9', 'a', 2, 0, 1, 0, 0x80, 0, 0, 255, 0, 0, 0, 0, 255,
-            0x2C, 0, 0, 0, 0, 2, 0, 1, 0, 0, 2, 2, 0x44, 0x0A, 0, 0x3B};
+    return {'G', 'I',  'F', '8', '9', 'a', 2, 0, 1, 0, 0x80, 0, 0, 255,  0,    0, 0,   0,
+            255, 0x2C, 0,   0,   0,   0,   2, 0, 1, 0, 0,    2, 2, 0x44, 0x0A, 0, 0x3B};
 }
 
 struct DecodeCase {
@@ -104,7 +104,7 @@ struct DecodeCase {
     std::function<Bytes()> encode;
     int width, height, channels;
     std::function<Bytes()> expected;
-    int tolerance;   // JPEG is lossy; the rest must be exact
+    int tolerance; // JPEG is lossy; the rest must be exact
 };
 
 const Picture kPattern = patternPicture(5, 3);
@@ -119,8 +119,8 @@ const DecodeCase kDecodeCases[] = {
     {"PngPaletteTransparentInterlaced",
      [] { return encodePalettePng(9, 7, paletteIndices(9, 7), kPalette, 8, true, true); }, 9, 7, 4,
      [] { return palettePicture(9, 7, kPalette, true).bytes(); }, 0},
-    {"PngPalette2Bit", [] { return encodePalettePng(9, 7, paletteIndices(9, 7), kPalette, 2, false, false); }, 9,
-     7, 3, [] { return palettePicture(9, 7, kPalette, false).bytes(); }, 0},
+    {"PngPalette2Bit", [] { return encodePalettePng(9, 7, paletteIndices(9, 7), kPalette, 2, false, false); }, 9, 7, 3,
+     [] { return palettePicture(9, 7, kPalette, false).bytes(); }, 0},
     {"Png16BitRgb", [] { return encodePng16(kPattern); }, 5, 3, 3, [] { return expectedRgba(kPattern, 3); }, 0},
     {"JpegColour", [] { return encodePicture(kBlocks, "jpg", 3); }, 24, 16, 3, [] { return kBlocks.bytes(); }, 8},
     {"JpegGrey", [] { return encodeJpegGrey(24, 16, greyOf(kBlocks)); }, 24, 16, 1,
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, KImageDecodes, testing::ValuesIn(kDecodeCases)
 struct BadCase {
     const char* name;
     std::function<Bytes()> make;
-    const char* reason;   // part of the error text
+    const char* reason; // part of the error text
 };
 
 // Noise does not compress, so cutting the file in half cuts into the pixel data
@@ -216,7 +216,7 @@ const BadCase kBadCases[] = {
     {"PngHeaderCrcWrong",
      [] {
          Bytes png = encodePicture(kPattern, "png", 4);
-         png[19] = 6;   // width 6, CRC still that of width 5
+         png[19] = 6; // width 6, CRC still that of width 5
          return png;
      },
      "CRC"},
@@ -230,7 +230,11 @@ const BadCase kBadCases[] = {
      "JPEG: "},
     {"JpegHugeHeader", [] { return jpegSized(60000, 60000); }, "60000 x 60000"},
     {"JpegZeroHeight", [] { return jpegSized(24, 0); }, "JPEG: "},
-    {"JpegSignatureOnly", [] { return Bytes{0xFF, 0xD8, 0xFF}; }, "JPEG: "},
+    {"JpegSignatureOnly",
+     [] {
+         return Bytes{0xFF, 0xD8, 0xFF};
+     },
+     "JPEG: "},
     {"BmpHugeHeader",
      [] {
          Bytes bmp = encodePicture(kPattern, "bmp", 3);

@@ -17,7 +17,7 @@ struct CanvasBlit {
     float sx1, sy1, sx2, sy2, dx, dy, degrees, zoom, alpha;
     bool flipX, flipY;
     float cx, cy;
-    std::array<float, 4> colour;   // the blit colour at the time
+    std::array<float, 4> colour; // the blit colour at the time
     int alphaMode;
 };
 
@@ -31,8 +31,8 @@ public:
     bool loadPicture(const char*, bool, bool, bool, int, int) override { return false; }
     bool loadPictureFromPtr(const unsigned char*, long, bool, bool, bool, int, int, int) override { return false; }
     bool loadPictureWithMask(const char*, const char*, bool, bool, int, int) override { return false; }
-    bool loadPictureWithMaskFromPtr(const unsigned char*, long, const unsigned char*, long, bool, bool, bool, int,
-                                    int, int) override
+    bool loadPictureWithMaskFromPtr(const unsigned char*, long, const unsigned char*, long, bool, bool, bool, int, int,
+                                    int) override
     {
         return false;
     }
@@ -58,17 +58,15 @@ public:
     void plotPixel(float, float, float, float, float, float) override {}
     void drawLine(float, float, float, float, float, float, float, float) override {}
     void fillRect(float, float, float, float, float, float, float, float) override {}
-    void fillQuadGradient(float, float, float, float, float, float, float, float, float, float, float, float,
-                          float, float, float, float, float, float, float, float, float, float, float,
-                          float) override
+    void fillQuadGradient(float, float, float, float, float, float, float, float, float, float, float, float, float,
+                          float, float, float, float, float, float, float, float, float, float, float) override
     {
     }
     void fillQuad(float, float, float, float, float, float, float, float, float, float, float, float) override {}
     void blitRect(float, float, float, float, int, int, bool, bool) override {}
     void blitRectFx(float, float, float, float, int, int, float, float, bool, bool, float, float) override {}
     void blitAlphaRect(float, float, float, float, int, int, bool, bool) override {}
-    void blitAlphaRectFx(float, float, float, float, int, int, float, float, float, bool, bool, float,
-                         float) override
+    void blitAlphaRectFx(float, float, float, float, int, int, float, float, float, bool, bool, float, float) override
     {
     }
     int blitArbitraryQuad(float, float, float, float, float, float, float, float, float, float, float, float, float,
@@ -101,8 +99,8 @@ public:
     {
     }
     int drawMeshMatrix(KMesh*, float, float, float, float, float, float) override { return 0; }
-    void blitAlphaRectMaskedF(float, float, float, float, float, float, float, float, float, bool, bool, float,
-                              float, KGraphic*, int) override
+    void blitAlphaRectMaskedF(float, float, float, float, float, float, float, float, float, bool, bool, float, float,
+                              KGraphic*, int) override
     {
     }
     bool saveImageFile(const char*, int) override { return false; }
@@ -115,8 +113,7 @@ public:
                                 float) override
     {
     }
-    void blitSplicedRectFxF(float, float, float, float, float, float, float, float, bool, bool, float,
-                            float) override
+    void blitSplicedRectFxF(float, float, float, float, float, float, float, float, bool, bool, float, float) override
     {
     }
     void blitSplicedAlphaRectFxF(float, float, float, float, float, float, float, float, float, bool, bool, float,
@@ -137,7 +134,10 @@ struct Canvas {
     Rgba at(int x, int y) const { return picture.at(x, y); }
     static bool lit(const Rgba& c) { return c.brightness() >= kLitBrightness; }
     bool lit(int x, int y) const { return lit(at(x, y)); }
-    Box litBox() const { return picture.boxWhere([](const Rgba& c) { return lit(c); }); }
+    Box litBox() const
+    {
+        return picture.boxWhere([](const Rgba& c) { return lit(c); });
+    }
 
     Picture picture{kWidth, kHeight};
 };

@@ -178,7 +178,7 @@ TEST_F(KTrueTextDrawTest, ANewPixelHeightRebuildsTheGlyphPages)
     EXPECT_NEAR(bigHeight, 2 * smallHeight, 3);
     EXPECT_NEAR(text->getLineHeight(), 2 * smallLine, 3);
 
-    text->setPixelHeight(28);   // the same size keeps what it has
+    text->setPixelHeight(28); // the same size keeps what it has
     EXPECT_FALSE(CanvasPicture::live().empty());
 }
 
@@ -297,7 +297,7 @@ TEST(KTrueTextFiles, AMissingOrBrokenFontFileGivesATextThatDrawsNothing)
         {folder + "empty.mf", "is empty, too large or unreadable"},
         {folder + "garbage.mf", "is not a font file"},
         {folder + "truncated.mf", "is not a font file"},
-        {folder, "is empty, too large or unreadable"},   // a folder opens but does not read
+        {folder, "is empty, too large or unreadable"}, // a folder opens but does not read
         {"", "no font file given"},
     };
     for (const Case& c : cases) {
@@ -331,7 +331,7 @@ TEST(KTrueTextFiles, EveryShippedFontCoversLatin1AndMeasures)
         EXPECT_GT(text.getLineHeight(), 20) << name;
         for (int byte = 0xA1; byte <= 0xFF; ++byte) {
             const char letter[2] = {static_cast<char>(byte), 0};
-            if (byte != 0xAD) {   // the soft hyphen may be invisible
+            if (byte != 0xAD) { // the soft hyphen may be invisible
                 EXPECT_GT(text.getStringWidth(letter), 0) << name << " byte " << byte;
             }
         }
@@ -343,11 +343,11 @@ TEST(KTrueTextFiles, TextObjectsOutlivingTheEngineShutdownAreSafeToDelete)
 {
     auto early = std::make_unique<KTrueText>(shippedFont("ar.mf").c_str());
     const float width = early->getStringWidth("Glom");
-    KTextEngine::shutdown();   // as at process exit, before a leaked font goes
+    KTextEngine::shutdown(); // as at process exit, before a leaked font goes
     EXPECT_EQ(early->getStringWidth("Glom"), width) << "the built glyphs stay usable";
     early.reset();
 
-    KTrueText later(shippedFont("ar.mf").c_str());   // the library starts again
+    KTrueText later(shippedFont("ar.mf").c_str()); // the library starts again
     EXPECT_TRUE(later.isLoaded());
     KTextEngine::shutdown();
     KTextEngine::shutdown();

@@ -47,8 +47,10 @@ TEST(KTrueTextLayout, WidthCountsLettersAndSpacingBetweenThem)
         {"ab", 0, 20},
         {"ab", 2, 22},
         {"a b", 1, 27},
-        {"a\x01\nb", 2, 22},    // control bytes take no room and get no spacing
-        {"a\x80\xff" "b", 2, 22},   // nor do bytes the font has no glyph for
+        {"a\x01\nb", 2, 22}, // control bytes take no room and get no spacing
+        {"a\x80\xff"
+         "b",
+         2, 22}, // nor do bytes the font has no glyph for
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(width(c.text, c.spacing), c.expected) << '"' << c.text << "\" spacing " << c.spacing;
@@ -62,13 +64,13 @@ TEST(KTrueTextLayout, WrapsAtSpacesAndInsideWordsTooLongForTheLine)
         Lines expected;
     } cases[] = {
         {"", 100, {}},
-        {"aa bb", 45, {"aa bb"}},                   // exactly fits
+        {"aa bb", 45, {"aa bb"}}, // exactly fits
         {"aa bb cc", 50, {"aa bb", "cc"}},
-        {"aa   bb", 25, {"aa", "bb"}},               // the spaces at a break are dropped
-        {"  aa bb", 100, {"  aa bb"}},               // an indent is kept
+        {"aa   bb", 25, {"aa", "bb"}}, // the spaces at a break are dropped
+        {"  aa bb", 100, {"  aa bb"}}, // an indent is kept
         {"aaaaaaa", 35, {"aaa", "aaa", "a"}},
         {"aa aaaaa", 35, {"aa", "aaa", "aa"}},
-        {"ab", 0, {"a", "b"}},                       // no room at all still makes progress
+        {"ab", 0, {"a", "b"}}, // no room at all still makes progress
         {"ab", -20, {"a", "b"}},
         {"a\nb", 100, {"a", "b"}},
         {"a\n", 100, {"a", ""}},
@@ -99,7 +101,7 @@ TEST(KTrueTextLayout, LinesKnowTheirWidthSpacesAndParagraphEnds)
 
 TEST(KTrueTextLayout, AlignmentCodesPlaceLinesBetweenTheEdges)
 {
-    KTextLine wrappedLine;   // 30 wide, two spaces, more text follows
+    KTextLine wrappedLine; // 30 wide, two spaces, more text follows
     wrappedLine.width = 30;
     wrappedLine.spaces = 2;
     KTextLine lastLine = wrappedLine;

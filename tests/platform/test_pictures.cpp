@@ -46,15 +46,14 @@ Bytes writePng(int width, int height, int colourType, int bitDepth, bool interla
         throw std::runtime_error("libpng could not write the test picture");
     }
     png_set_write_fn(png, &out, writePngBytes, nullptr);
-    png_set_IHDR(png, info, width, height, bitDepth, colourType,
-                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, width, height, bitDepth, colourType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     prepare(png, info);
     png_write_info(png, info);
     if (bitDepth < 8)
         png_set_packing(png);
     if (bitDepth == 16)
-        png_set_swap(png);   // samples are given little-endian
+        png_set_swap(png); // samples are given little-endian
     std::vector<png_bytep> rows(height);
     for (int y = 0; y < height; ++y)
         rows[y] = const_cast<png_bytep>(samples.data() + y * rowBytes);
@@ -66,8 +65,8 @@ Bytes writePng(int width, int height, int colourType, int bitDepth, bool interla
 
 Bytes writeJpeg(int width, int height, int components, J_COLOR_SPACE space, const Bytes& samples)
 {
-    jpeg_compress_struct jpeg {};
-    jpeg_error_mgr errors {};
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
     jpeg.err = jpeg_std_error(&errors);
     jpeg_create_compress(&jpeg);
     unsigned char* buffer = nullptr;
@@ -78,7 +77,7 @@ Bytes writeJpeg(int width, int height, int components, J_COLOR_SPACE space, cons
     jpeg.input_components = components;
     jpeg.in_color_space = space;
     jpeg_set_defaults(&jpeg);
-    jpeg_set_colorspace(&jpeg, space);   // keep CMYK as CMYK, with Adobe's marker
+    jpeg_set_colorspace(&jpeg, space); // keep CMYK as CMYK, with Adobe's marker
     jpeg_set_quality(&jpeg, 100, TRUE);
     jpeg_start_compress(&jpeg, TRUE);
     while (jpeg.next_scanline < jpeg.image_height) {
@@ -107,7 +106,7 @@ Picture patternPicture(int width, int height)
 
 Picture blockPicture(int blocksAcross, int blocksDown)
 {
-    static const Rgba colours[] = {{200, 30, 30, 255},   {30, 200, 30, 255},  {30, 30, 200, 255},
+    static const Rgba colours[] = {{200, 30, 30, 255},  {30, 200, 30, 255},  {30, 30, 200, 255},
                                    {220, 220, 40, 255}, {40, 220, 220, 255}, {128, 128, 128, 255}};
     constexpr int kBlock = 8;
     Picture picture(blocksAcross * kBlock, blocksDown * kBlock);
@@ -117,8 +116,8 @@ Picture blockPicture(int blocksAcross, int blocksDown)
     return picture;
 }
 
-Bytes encodePalettePng(int width, int height, const Bytes& indices, const std::vector<Rgba>& palette,
-                       int bitDepth, bool withTransparency, bool interlaced)
+Bytes encodePalettePng(int width, int height, const Bytes& indices, const std::vector<Rgba>& palette, int bitDepth,
+                       bool withTransparency, bool interlaced)
 {
     return writePng(width, height, PNG_COLOR_TYPE_PALETTE, bitDepth, interlaced, indices, width,
                     [&](png_structp png, png_infop info) {

@@ -19,8 +19,8 @@ Picture blockPicture(int blocksAcross, int blocksDown);
 
 // Through libpng: a palette picture (indices into palette; the
 // alpha values go into a tRNS chunk when withTransparency), optionally interlaced.
-Bytes encodePalettePng(int width, int height, const Bytes& indices, const std::vector<Rgba>& palette,
-                       int bitDepth, bool withTransparency, bool interlaced);
+Bytes encodePalettePng(int width, int height, const Bytes& indices, const std::vector<Rgba>& palette, int bitDepth,
+                       bool withTransparency, bool interlaced);
 // A 16-bit RGB PNG whose samples are the picture's bytes times 257.
 Bytes encodePng16(const Picture& picture);
 

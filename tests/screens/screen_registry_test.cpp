@@ -49,15 +49,14 @@ TEST_F(ScreenRegistryTest, ASecondScreenUnderATakenNameIsRefusedAndFreed)
 TEST_F(ScreenRegistryTest, ShutdownDeletesInTheFixedOrderWhateverTheBuildOrder)
 {
     // Built in the set-up's order, which differs from the shutdown's.
-    for (const char* name : {"logoscreens", "mainmenu", "gamewindow", "levelselect", "displaywindow",
-                             "cheatswindow", "confirmexitwindow"})
+    for (const char* name :
+         {"logoscreens", "mainmenu", "gamewindow", "levelselect", "displaywindow", "cheatswindow", "confirmexitwindow"})
         add(name);
     add("welcome");
     add("extra");
     registry.deleteAll();
-    EXPECT_EQ(deleted, (std::vector<std::string>{"logoscreens", "mainmenu", "gamewindow", "levelselect",
-                                                 "cheatswindow", "displaywindow", "confirmexitwindow", "extra",
-                                                 "welcome"}));
+    EXPECT_EQ(deleted, (std::vector<std::string>{"logoscreens", "mainmenu", "gamewindow", "levelselect", "cheatswindow",
+                                                 "displaywindow", "confirmexitwindow", "extra", "welcome"}));
     EXPECT_TRUE(registry.empty());
     EXPECT_EQ(registry.find("mainmenu"), nullptr);
 }

@@ -13,8 +13,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<std::string>& lines() const { return lines_; }
-    bool contains(const std::string& text) const;   // any line containing text
-    int count(const std::string& text) const;       // lines containing text
+    bool contains(const std::string& text) const; // any line containing text
+    int count(const std::string& text) const;     // lines containing text
     void clear() { lines_.clear(); }
 
 private:

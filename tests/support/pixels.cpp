@@ -39,7 +39,9 @@ std::ostream& operator<<(std::ostream& out, const Box& b)
     return out << "x " << b.left << ".." << b.right << ", y " << b.top << ".." << b.bottom;
 }
 
-Picture::Picture(int w, int h, Rgba fill) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
+Picture::Picture(int w, int h, Rgba fill) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill)
+{
+}
 
 void Picture::fill(int x1, int y1, int x2, int y2, Rgba c)
 {
@@ -69,10 +71,18 @@ Bytes Picture::bytes(int channels) const
     out.reserve(pixels.size() * static_cast<size_t>(channels));
     for (const Rgba& c : pixels) {
         switch (channels) {
-        case 1: out.push_back(c.r); break;
-        case 2: out.insert(out.end(), {c.r, c.a}); break;
-        case 3: out.insert(out.end(), {c.r, c.g, c.b}); break;
-        default: out.insert(out.end(), {c.r, c.g, c.b, c.a}); break;
+        case 1:
+            out.push_back(c.r);
+            break;
+        case 2:
+            out.insert(out.end(), {c.r, c.a});
+            break;
+        case 3:
+            out.insert(out.end(), {c.r, c.g, c.b});
+            break;
+        default:
+            out.insert(out.end(), {c.r, c.g, c.b, c.a});
+            break;
         }
     }
     return out;

@@ -13,8 +13,7 @@ constexpr mode_t writable = 0755;
 
 } // namespace
 
-ReadOnlyFolder::ReadOnlyFolder(std::string folder)
-    : folder_(std::move(folder))
+ReadOnlyFolder::ReadOnlyFolder(std::string folder) : folder_(std::move(folder))
 {
     ::chmod(folder_.c_str(), readOnly);
     if (!refusesNewFiles())

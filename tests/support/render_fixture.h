@@ -43,8 +43,7 @@ inline Rgba readPixel(SDL_Renderer* renderer, int x, int y)
 {
     const SDL_Rect one{x, y, 1, 1};
     Rgba pixel;
-    EXPECT_EQ(SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(Rgba)), 0)
-        << SDL_GetError();
+    EXPECT_EQ(SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(Rgba)), 0) << SDL_GetError();
     return pixel;
 }
 

@@ -107,11 +107,17 @@ double EntityController::getCurrentAffectDist()
     return inFirstPhase_ ? firstAffectDist_ : affectDist_;
 }
 
-void EntityController::onTargetRemoved(Entity*) {}
+void EntityController::onTargetRemoved(Entity*)
+{
+}
 
-void EntityController::resetTarget() {}
+void EntityController::resetTarget()
+{
+}
 
-void EntityController::think() {}
+void EntityController::think()
+{
+}
 
 double EntityController::getPriority()
 {

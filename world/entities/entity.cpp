@@ -36,8 +36,7 @@ std::unique_ptr<OGUI::Shape> copyShape(const OGUI::Shape& shape)
     }
     case OGUI::ShapeKind::RotRect: {
         const auto& box = static_cast<const OGUI::RotRect&>(shape);
-        return std::make_unique<OGUI::RotRect>(box.getOffset(), box.getWidth(), box.getHeight(),
-                                               box.getAngleOffset());
+        return std::make_unique<OGUI::RotRect>(box.getOffset(), box.getWidth(), box.getHeight(), box.getAngleOffset());
     }
     default:
         return nullptr;

@@ -18,9 +18,12 @@ struct KindName {
 };
 
 const KindName kSpecialKinds[] = {
-    {"energy1", EntityKind::energy},         {"energy2", EntityKind::energy},
-    {"galaxygroup", EntityKind::galaxyGroup}, {"galaxycluster", EntityKind::galaxyGroup},
-    {"supercluster", EntityKind::galaxyGroup}, {"policecar", EntityKind::policeCar},
+    {"energy1", EntityKind::energy},
+    {"energy2", EntityKind::energy},
+    {"galaxygroup", EntityKind::galaxyGroup},
+    {"galaxycluster", EntityKind::galaxyGroup},
+    {"supercluster", EntityKind::galaxyGroup},
+    {"policecar", EntityKind::policeCar},
     {"clay", EntityKind::soil},
 };
 

@@ -1,8 +1,8 @@
 #include "world/entities/entity_def_reader.h"
 
 #include "backend/kptk.h"
-#include "framework/data/xml_element.h"
 #include "framework/data/string_table.h"
+#include "framework/data/xml_element.h"
 #include "framework/gfx/animation_defs.h"
 #include "framework/gfx/image_maps.h"
 #include "framework/shapes/aa_rect.h"
@@ -31,8 +31,7 @@ const char* const kExplosionSound = "explosion";
 
 } // namespace
 
-EntityDefReader::EntityDefReader(const XmlElement& element, const std::string& path)
-    : element_(element), path_(path)
+EntityDefReader::EntityDefReader(const XmlElement& element, const std::string& path) : element_(element), path_(path)
 {
 }
 
@@ -56,8 +55,8 @@ std::unique_ptr<EntityDef> EntityDefReader::read()
     readColours();
     readFlags();
     // The explosion replaces the eaten sound only once both flags and names are known.
-    def_->deathSound = def_->normalDeathExplosion ? WorldSounds::current()->findSound(kExplosionSound)
-                                                  : def_->eatenSound;
+    def_->deathSound =
+        def_->normalDeathExplosion ? WorldSounds::current()->findSound(kExplosionSound) : def_->eatenSound;
     readChildren();
     return std::move(def_);
 }
@@ -155,8 +154,8 @@ void EntityDefReader::readLifeLength()
     if (element_.getDouble("lifelength", life))
         return;
     if (life < 0.0) {
-        KPTK::logText("Entity definitions: \"%s\" has a negative lifelength %g; it lives 0 seconds",
-                      def_->name.c_str(), life);
+        KPTK::logText("Entity definitions: \"%s\" has a negative lifelength %g; it lives 0 seconds", def_->name.c_str(),
+                      life);
         life = 0.0;
     }
     def_->hasLifeLength = true;
@@ -213,8 +212,8 @@ void EntityDefReader::readChildren()
         else if (tag == "reaction")
             readReaction(child);
         else
-            KPTK::logText("Entity definitions: \"%s\" has an unknown element <%s>; it is ignored",
-                          def_->name.c_str(), tag.c_str());
+            KPTK::logText("Entity definitions: \"%s\" has an unknown element <%s>; it is ignored", def_->name.c_str(),
+                          tag.c_str());
     }
 }
 

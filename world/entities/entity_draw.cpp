@@ -28,8 +28,8 @@ void Entity::getEffectColour(float& r, float& g, float& b, float& a)
 bool Entity::isVisibleIn(const ViewTransform& view) const
 {
     const double r = radius_;
-    return !(view.getLeft() > position_.x + r || position_.x - r > view.getRight() ||
-             view.getTop() > position_.y + r || position_.y - r > view.getBottom());
+    return !(view.getLeft() > position_.x + r || position_.x - r > view.getRight() || view.getTop() > position_.y + r ||
+             position_.y - r > view.getBottom());
 }
 
 // What it is digesting is drawn first, under it, even when the eater itself is off

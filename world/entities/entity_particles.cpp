@@ -2,7 +2,6 @@
 
 #include "framework/core/random.h"
 
-
 void launchParticle(Particle& particle, double slowest, double fastest)
 {
     const double speed = randomRange(slowest, fastest);

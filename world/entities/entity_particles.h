@@ -19,8 +19,7 @@ constexpr int kChunk = 5;
 void launchParticle(Particle& particle, double slowest, double fastest);
 ParticleColour toParticleColour(const EntityColour& colour);
 
-template <class Fill>
-void emitParticle(ParticlePool* pool, Fill fill)
+template <class Fill> void emitParticle(ParticlePool* pool, Fill fill)
 {
     if (!pool)
         return;

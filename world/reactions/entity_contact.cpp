@@ -77,8 +77,8 @@ bool Entity::resolveOverlap(Entity* other, double& normalAngle)
     const double dt = frameDelta();
     Vector2 out = other->position_ - position_;
     if (other->reactShape_ == EntityDef::kReactRect)
-        out.setAngle(nearestFaceNormal(position_ - other->position_, other->getWidth(), other->getHeight(),
-                                       other->angle_));
+        out.setAngle(
+            nearestFaceNormal(position_ - other->position_, other->getWidth(), other->getHeight(), other->angle_));
     double step = (other->velocity_.length() + velocity_.length()) * dt;
     out.setLength(step);
     const Vector2 saved = position_;

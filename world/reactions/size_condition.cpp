@@ -10,9 +10,9 @@ struct ConditionKeyword {
 };
 
 const ConditionKeyword kConditionKeywords[] = {
-    {"none", kConditionNone},         {"all", kConditionAll},
-    {"smaller", kConditionSmaller},   {"smallerequal", kConditionSmallerEqual},
-    {"larger", kConditionLarger},     {"largerequal", kConditionLargerEqual},
+    {"none", kConditionNone},       {"all", kConditionAll},
+    {"smaller", kConditionSmaller}, {"smallerequal", kConditionSmallerEqual},
+    {"larger", kConditionLarger},   {"largerequal", kConditionLargerEqual},
 };
 
 const ConditionKeyword* findKeyword(const std::string& text)

@@ -16,7 +16,9 @@ constexpr double kLightSize = 0.3;
 } // namespace
 
 EntityPoliceCar::EntityPoliceCar(EntityDef* def, WorldHost* game)
-    : Entity(def, game), flashRate_(kFlashesPerSecond), lightMap_(ImageMaps::findMap(kLightMap)),
+    : Entity(def, game),
+      flashRate_(kFlashesPerSecond),
+      lightMap_(ImageMaps::findMap(kLightMap)),
       lightSprite_(std::make_unique<Sprite>())
 {
     lightSprite_->setImage(lightMap_);

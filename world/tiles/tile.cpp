@@ -13,8 +13,7 @@ constexpr bool kNoPadding = false;
 
 } // namespace
 
-Tile::Tile(const TileDef& def, const TileLook& look)
-    : imageMap_(def.imageMap), def_(&def), look_(look), cell_(def.cell)
+Tile::Tile(const TileDef& def, const TileLook& look) : imageMap_(def.imageMap), def_(&def), look_(look), cell_(def.cell)
 {
     if (def.animation) {
         animation_ = std::make_unique<Animation>();

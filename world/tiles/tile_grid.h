@@ -22,8 +22,7 @@ public:
     void set(int column, int row, std::unique_ptr<Tile> tile);
 
     // Every tile, empty cells skipped.
-    template <class Visit>
-    void forEachTile(Visit visit) const
+    template <class Visit> void forEachTile(Visit visit) const
     {
         for (const std::unique_ptr<Tile>& tile : cells_)
             if (tile)

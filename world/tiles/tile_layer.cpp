@@ -3,7 +3,9 @@
 #include "world/tiles/tile.h"
 #include "world/tiles/tile_layers.h"
 
-TileLayer::TileLayer(TileLayers& layers) : layers_(layers) {}
+TileLayer::TileLayer(TileLayers& layers) : layers_(layers)
+{
+}
 
 TileLayer::~TileLayer()
 {

@@ -14,8 +14,7 @@ bool isAcceptable(const TileLayerSize& size)
                       size.tilesWide, size.tilesHigh, kMaxTileCells);
         return false;
     }
-    if (size.tileWidth < 0 || size.tileHeight < 0 || size.tileWidth > kMaxTileSize ||
-        size.tileHeight > kMaxTileSize) {
+    if (size.tileWidth < 0 || size.tileHeight < 0 || size.tileWidth > kMaxTileSize || size.tileHeight > kMaxTileSize) {
         KPTK::logText("Tiles: tiles of %d x %d world units are refused (0 to %d); the layer stays empty",
                       size.tileWidth, size.tileHeight, kMaxTileSize);
         return false;

@@ -65,8 +65,8 @@ const std::vector<OneShot>& oneShots()
 const std::vector<LoopSound>& loopSounds()
 {
     static const std::vector<LoopSound> all = {
-        {"hum_loop", humLoop, 3, 0.4},       {"bubble_loop", bubbleLoop, 3, 0.5}, {"engine_loop", engineLoop, 4, 0.5},
-        {"wings_loop", wingsLoop, 3, 0.4},   {"siren_loop", sirenLoop, 2, 0.5},
+        {"hum_loop", humLoop, 3, 0.4},     {"bubble_loop", bubbleLoop, 3, 0.5}, {"engine_loop", engineLoop, 4, 0.5},
+        {"wings_loop", wingsLoop, 3, 0.4}, {"siren_loop", sirenLoop, 2, 0.5},
     };
     return all;
 }

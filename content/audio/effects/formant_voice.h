@@ -15,12 +15,12 @@ struct Vowel {
 };
 
 namespace vowels {
-constexpr Vowel a{800.0, 1200.0, 2500.0};  // "ah"
-constexpr Vowel e{480.0, 1900.0, 2600.0};  // "eh"
-constexpr Vowel i{300.0, 2300.0, 3000.0};  // "ee"
-constexpr Vowel o{480.0, 850.0, 2500.0};   // "oh"
-constexpr Vowel u{330.0, 720.0, 2400.0};   // "oo"
-constexpr Vowel m{260.0, 1000.0, 2600.0};  // a closed, humming mouth
+constexpr Vowel a{800.0, 1200.0, 2500.0}; // "ah"
+constexpr Vowel e{480.0, 1900.0, 2600.0}; // "eh"
+constexpr Vowel i{300.0, 2300.0, 3000.0}; // "ee"
+constexpr Vowel o{480.0, 850.0, 2500.0};  // "oh"
+constexpr Vowel u{330.0, 720.0, 2400.0};  // "oo"
+constexpr Vowel m{260.0, 1000.0, 2600.0}; // a closed, humming mouth
 } // namespace vowels
 
 // `from` moved `amount` (0..1) of the way to `to`.

@@ -17,8 +17,8 @@ namespace {
 
 using synth::Biquad;
 using synth::Mono;
-using synth::Oscillator;
 using synth::OnePole;
+using synth::Oscillator;
 using synth::Wave;
 
 constexpr double twoPi = 6.283185307179586;

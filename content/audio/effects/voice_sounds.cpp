@@ -14,12 +14,12 @@ using synth::Mono;
 
 // A voice whose pitch leaps up, then sags, as a startled "whoa!" does.
 struct Yelp {
-    double base;     // Hz at the start
-    double leap;     // the top as a multiple of the base
-    double sag;      // the end as a multiple of the base
-    double rise;     // seconds to the top
-    double held;     // seconds the voice is held
-    Vowel from, to;  // the vowel at the start and the end
+    double base;    // Hz at the start
+    double leap;    // the top as a multiple of the base
+    double sag;     // the end as a multiple of the base
+    double rise;    // seconds to the top
+    double held;    // seconds the voice is held
+    Vowel from, to; // the vowel at the start and the end
     double breath;
     synth::Vibrato vibrato;
 };
@@ -50,7 +50,14 @@ Mono womanScream(synth::Random& random)
     // Higher and brighter, "eeek!": a smaller mouth moves every resonance up.
     const double base = random.range(480.0, 540.0);
     const double smaller = 1.15;
-    return yelp({base, 1.7, 1.35, 0.09, 0.5, scaled(vowels::i, smaller), scaled(vowels::e, smaller), 0.12,
+    return yelp({base,
+                 1.7,
+                 1.35,
+                 0.09,
+                 0.5,
+                 scaled(vowels::i, smaller),
+                 scaled(vowels::e, smaller),
+                 0.12,
                  {7.5, 0.6, 0.08, 0.08}},
                 random);
 }

@@ -72,10 +72,17 @@ std::vector<Note> figure(const std::vector<Figure>& notes, const Key& key, int c
     for (const Figure& f : notes) {
         int pitch = root;
         switch (f.role) {
-        case Role::Root: break;
-        case Role::Fifth: pitch = fifthNote; break;
-        case Role::Octave: pitch = root + semitones; break;
-        case Role::Approach: pitch = approach(key, next, random); break;
+        case Role::Root:
+            break;
+        case Role::Fifth:
+            pitch = fifthNote;
+            break;
+        case Role::Octave:
+            pitch = root + semitones;
+            break;
+        case Role::Approach:
+            pitch = approach(key, next, random);
+            break;
         }
         out.push_back({beat + f.beat, f.length, pitch, jitter(f.velocity, random)});
     }
@@ -110,7 +117,8 @@ int bassRoot(const Key& key, int chord)
 std::vector<Note> bassBar(BassStyle style, const Key& key, int chord, int next, double beat, Random& random)
 {
     switch (style) {
-    case BassStyle::Walking: return walking(key, chord, next, beat, random);
+    case BassStyle::Walking:
+        return walking(key, chord, next, beat, random);
     case BassStyle::Bounce:
         return figure({{0.0, 0.75, Role::Root, 0.95f},
                        {1.5, 0.4, Role::Root, 0.7f},
@@ -161,7 +169,9 @@ std::vector<Note> compBar(CompStyle style, const Key& key, int chord, int octave
         addChord(out, tones, beat + 1.5, 1.0, jitter(0.55f, random), strumGap);
         addChord(out, tones, beat + 3.0, 0.9, jitter(0.5f, random), strumGap);
         break;
-    case CompStyle::Sustained: addChord(out, tones, beat, 4.0, jitter(0.6f, random)); break;
+    case CompStyle::Sustained:
+        addChord(out, tones, beat, 4.0, jitter(0.6f, random));
+        break;
     }
     return out;
 }

@@ -68,7 +68,9 @@ void addTune(Parts& band, const SongPlan& plan, const MelodyWriter& writer, std:
             addLine(band.lead, writer.pickup(firstDegree(theme), beat + length), plan);
         }
         break;
-    case SectionKind::Theme: addLine(band.lead, writer.theme(section.chords, beat), plan); break;
+    case SectionKind::Theme:
+        addLine(band.lead, writer.theme(section.chords, beat), plan);
+        break;
     case SectionKind::Variation: {
         const Line theme = writer.theme(section.chords, beat);
         addLine(band.answer, writer.ornamented(theme, plan.seed + s), plan);
@@ -79,9 +81,14 @@ void addTune(Parts& band, const SongPlan& plan, const MelodyWriter& writer, std:
         addLine(band.second, MelodyWriter::thirdBelow(second), plan);
         break;
     }
-    case SectionKind::Bridge: addLine(band.lead, writer.bridge(section.chords, beat), plan); break;
-    case SectionKind::Breakdown: break;
-    case SectionKind::Outro: addLine(band.lead, writer.ending(section.chords, beat), plan); break;
+    case SectionKind::Bridge:
+        addLine(band.lead, writer.bridge(section.chords, beat), plan);
+        break;
+    case SectionKind::Breakdown:
+        break;
+    case SectionKind::Outro:
+        addLine(band.lead, writer.ending(section.chords, beat), plan);
+        break;
     }
 }
 

@@ -19,8 +19,8 @@ using synth::Oscillator;
 using synth::Wave;
 
 constexpr int versions = 4;
-constexpr Drum allDrums[] = {Drum::Kick,      Drum::Snare,   Drum::Rim,    Drum::Clap,    Drum::HatClosed,
-                             Drum::HatOpen,   Drum::Shaker,  Drum::TomLow, Drum::TomHigh, Drum::Crash};
+constexpr Drum allDrums[] = {Drum::Kick,    Drum::Snare,  Drum::Rim,    Drum::Clap,    Drum::HatClosed,
+                             Drum::HatOpen, Drum::Shaker, Drum::TomLow, Drum::TomHigh, Drum::Crash};
 
 Mono kick(synth::Random& random)
 {
@@ -98,9 +98,8 @@ Mono shaker(synth::Random& random)
 {
     synth::Noise noise(random.next());
     Biquad beads(Biquad::Kind::BandPass, random.range(5500.0, 6500.0), 1.0);
-    return synth::generate(0.12, [&](double t) {
-        return beads.process(noise.next()) * synth::riseLevel(t, 0.012) * decayLevel(t, 0.08);
-    });
+    return synth::generate(
+        0.12, [&](double t) { return beads.process(noise.next()) * synth::riseLevel(t, 0.012) * decayLevel(t, 0.08); });
 }
 
 Mono tom(synth::Random& random, double top, double bottom)
@@ -118,16 +117,25 @@ Mono tom(synth::Random& random, double top, double bottom)
 float level(Drum drum)
 {
     switch (drum) {
-    case Drum::Kick: return 1.0f;
-    case Drum::Snare: return 0.7f;
-    case Drum::Rim: return 0.45f;
-    case Drum::Clap: return 0.6f;
-    case Drum::HatClosed: return 0.28f;
-    case Drum::HatOpen: return 0.25f;
-    case Drum::Shaker: return 0.22f;
+    case Drum::Kick:
+        return 1.0f;
+    case Drum::Snare:
+        return 0.7f;
+    case Drum::Rim:
+        return 0.45f;
+    case Drum::Clap:
+        return 0.6f;
+    case Drum::HatClosed:
+        return 0.28f;
+    case Drum::HatOpen:
+        return 0.25f;
+    case Drum::Shaker:
+        return 0.22f;
     case Drum::TomLow:
-    case Drum::TomHigh: return 0.7f;
-    case Drum::Crash: return 0.3f;
+    case Drum::TomHigh:
+        return 0.7f;
+    case Drum::Crash:
+        return 0.3f;
     }
     return 0.5f;
 }
@@ -135,16 +143,26 @@ float level(Drum drum)
 Mono unlevelled(Drum drum, synth::Random& random)
 {
     switch (drum) {
-    case Drum::Kick: return kick(random);
-    case Drum::Snare: return snare(random);
-    case Drum::Rim: return rim(random);
-    case Drum::Clap: return clap(random);
-    case Drum::HatClosed: return metal(random, 0.05, 7000.0);
-    case Drum::HatOpen: return metal(random, 0.35, 7000.0);
-    case Drum::Shaker: return shaker(random);
-    case Drum::TomLow: return tom(random, 140.0, 95.0);
-    case Drum::TomHigh: return tom(random, 210.0, 150.0);
-    case Drum::Crash: return metal(random, 1.6, 4500.0);
+    case Drum::Kick:
+        return kick(random);
+    case Drum::Snare:
+        return snare(random);
+    case Drum::Rim:
+        return rim(random);
+    case Drum::Clap:
+        return clap(random);
+    case Drum::HatClosed:
+        return metal(random, 0.05, 7000.0);
+    case Drum::HatOpen:
+        return metal(random, 0.35, 7000.0);
+    case Drum::Shaker:
+        return shaker(random);
+    case Drum::TomLow:
+        return tom(random, 140.0, 95.0);
+    case Drum::TomHigh:
+        return tom(random, 210.0, 150.0);
+    case Drum::Crash:
+        return metal(random, 1.6, 4500.0);
     }
     return {};
 }
@@ -163,13 +181,20 @@ float drumPan(Drum drum)
 {
     switch (drum) {
     case Drum::HatClosed:
-    case Drum::HatOpen: return 0.35f;
-    case Drum::Shaker: return -0.4f;
-    case Drum::TomHigh: return 0.25f;
-    case Drum::TomLow: return -0.25f;
-    case Drum::Crash: return -0.3f;
-    case Drum::Rim: return 0.1f;
-    default: return 0.0f;
+    case Drum::HatOpen:
+        return 0.35f;
+    case Drum::Shaker:
+        return -0.4f;
+    case Drum::TomHigh:
+        return 0.25f;
+    case Drum::TomLow:
+        return -0.25f;
+    case Drum::Crash:
+        return -0.3f;
+    case Drum::Rim:
+        return 0.1f;
+    default:
+        return 0.0f;
     }
 }
 

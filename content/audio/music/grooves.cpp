@@ -30,17 +30,23 @@ const Groove& groove(GrooveStyle style)
         {{Drum::Kick, "x.......x......."}, {Drum::HatClosed, "x...x.x........."}, {Drum::Snare, "........x.o.x.xX"}},
         {{Drum::Snare, "..........o....."}, {Drum::HatOpen, "..............o."}},
         true};
-    static const Groove bouncy = {
-        {{Drum::Kick, "x.....x.x......."}, {Drum::Snare, "....x.......x..."}, {Drum::HatClosed, "x.x.x.x.x.x.x..."},
-         {Drum::HatOpen, "..............x."}},
-        {{Drum::Kick, "x.....x.x......."}, {Drum::Snare, "....x.......x.xX"}, {Drum::TomHigh, "........xx......"},
-         {Drum::TomLow, "..........xx...."}},
-        {{Drum::Clap, "....x.......x..."}, {Drum::Kick, "..............o."}},
-        true};
+    static const Groove bouncy = {{{Drum::Kick, "x.....x.x......."},
+                                   {Drum::Snare, "....x.......x..."},
+                                   {Drum::HatClosed, "x.x.x.x.x.x.x..."},
+                                   {Drum::HatOpen, "..............x."}},
+                                  {{Drum::Kick, "x.....x.x......."},
+                                   {Drum::Snare, "....x.......x.xX"},
+                                   {Drum::TomHigh, "........xx......"},
+                                   {Drum::TomLow, "..........xx...."}},
+                                  {{Drum::Clap, "....x.......x..."}, {Drum::Kick, "..............o."}},
+                                  true};
     static const Groove halfTime = {
         {{Drum::Kick, "x......x..x....."}, {Drum::Snare, "........x......."}, {Drum::Shaker, "oxoxoxoxoxoxoxox"}},
-        {{Drum::Kick, "x......x........"}, {Drum::Snare, "........x......."}, {Drum::TomHigh, "..........xx...."},
-         {Drum::TomLow, "............xxXx"}, {Drum::Shaker, "oxoxoxoxoxoxoxox"}},
+        {{Drum::Kick, "x......x........"},
+         {Drum::Snare, "........x......."},
+         {Drum::TomHigh, "..........xx...."},
+         {Drum::TomLow, "............xxXx"},
+         {Drum::Shaker, "oxoxoxoxoxoxoxox"}},
         {{Drum::HatOpen, "......x.......x."}, {Drum::Rim, "...o......o....."}},
         true};
     static const Groove gentle = {
@@ -49,10 +55,14 @@ const Groove& groove(GrooveStyle style)
         {{Drum::Shaker, "o...o...o...o..."}},
         false};
     switch (style) {
-    case GrooveStyle::Swing: return swing;
-    case GrooveStyle::Bouncy: return bouncy;
-    case GrooveStyle::HalfTime: return halfTime;
-    case GrooveStyle::Gentle: return gentle;
+    case GrooveStyle::Swing:
+        return swing;
+    case GrooveStyle::Bouncy:
+        return bouncy;
+    case GrooveStyle::HalfTime:
+        return halfTime;
+    case GrooveStyle::Gentle:
+        return gentle;
     }
     return bouncy;
 }
@@ -65,10 +75,14 @@ bool isCymbal(Drum drum)
 float stepVelocity(char step)
 {
     switch (step) {
-    case 'X': return 1.0f;
-    case 'x': return 0.8f;
-    case 'o': return 0.45f;
-    default: return 0.0f;
+    case 'X':
+        return 1.0f;
+    case 'x':
+        return 0.8f;
+    case 'o':
+        return 0.45f;
+    default:
+        return 0.0f;
     }
 }
 
@@ -77,10 +91,14 @@ bool keeps(const BarPlace& place, const Line& line, int step)
 {
     const bool firstHalf = place.bar < place.bars / 2;
     switch (place.kind) {
-    case SectionKind::Intro: return isCymbal(line.drum) || !firstHalf;
-    case SectionKind::Breakdown: return line.drum == Drum::Kick || (!firstHalf && isCymbal(line.drum));
-    case SectionKind::Bridge: return line.drum != Drum::Kick || step == 0;
-    default: return true;
+    case SectionKind::Intro:
+        return isCymbal(line.drum) || !firstHalf;
+    case SectionKind::Breakdown:
+        return line.drum == Drum::Kick || (!firstHalf && isCymbal(line.drum));
+    case SectionKind::Bridge:
+        return line.drum != Drum::Kick || step == 0;
+    default:
+        return true;
     }
 }
 

@@ -21,7 +21,7 @@ constexpr std::uint64_t endingSalt = 3;
 constexpr int fifth = 4;
 constexpr int widestShift = 3;
 constexpr float velocityJitter = 0.04f;
-constexpr double longSplit = 0.6;  // how often a variation ornaments a long note
+constexpr double longSplit = 0.6;   // how often a variation ornaments a long note
 constexpr double passingRun = 0.45; // and runs into a leap
 
 // One bar in eight quavers: 'x' starts a note, '-' holds it, '.' is a rest.

@@ -25,9 +25,9 @@ struct Hit {
 struct Part {
     Voice voice = Voice::Pluck;
     float gain = 1.0f;
-    float pan = 0.0f;    // -1 left .. 1 right
-    float room = 0.2f;   // how much of it goes to the room
-    float echo = 0.0f;   // how much of it goes to the echo
+    float pan = 0.0f;  // -1 left .. 1 right
+    float room = 0.2f; // how much of it goes to the room
+    float echo = 0.0f; // how much of it goes to the echo
     std::vector<Note> notes;
 };
 

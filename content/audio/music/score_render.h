@@ -12,8 +12,8 @@ namespace music {
 double beatSeconds(const Score& score, double beat);
 
 struct Performance {
-    synth::Stereo audio;     // the score and, after it, its ring-out
-    std::size_t length = 0;  // samples of the score itself
+    synth::Stereo audio;    // the score and, after it, its ring-out
+    std::size_t length = 0; // samples of the score itself
 };
 
 // `ringSeconds` of room and echo are kept after the last beat.

@@ -26,7 +26,7 @@ struct Band {
 struct SongPlan {
     std::string file; // in the sounds folder
     std::uint64_t seed = 1;
-    Key key;            // the tonic in the tune's octave
+    Key key; // the tonic in the tune's octave
     double tempo = 120.0;
     double swing = 0.5; // see Score::swing
     Band band;

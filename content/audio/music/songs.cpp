@@ -10,11 +10,11 @@ namespace music {
 
 namespace {
 
-constexpr double songRing = 3.5;  // seconds after the final chord
+constexpr double songRing = 3.5; // seconds after the final chord
 constexpr double endingFade = 2.0;
 constexpr double startFade = 0.004;
-constexpr double loopRing = 8.0;  // long enough for every echo to die before it is wrapped round
-constexpr float drive = 1.4f;     // how hard the final soft saturation leans on the loudest moments
+constexpr double loopRing = 8.0; // long enough for every echo to die before it is wrapped round
+constexpr float drive = 1.4f;    // how hard the final soft saturation leans on the loudest moments
 
 // Rounds off the drum peaks so the whole piece can sit louder. Sample by sample, with
 // no memory, so a loop stays as seamless as it was.
@@ -43,8 +43,9 @@ SongPlan redCatSong()
     plan.comp = CompStyle::Stabs;
     plan.groove = GrooveStyle::Swing;
     const std::vector<int> theme = {0, 3, 0, 4, 0, 3, 6, 0};
-    plan.sections = {{S::Intro, {0, 3, 0, 3}}, {S::Theme, theme},   {S::Variation, theme},
-                     {S::Bridge, {2, 6, 3, 0, 2, 6, 3, 4}}, {S::Theme, theme}, {S::Outro, {3, 4, 0, 0}}};
+    plan.sections = {{S::Intro, {0, 3, 0, 3}}, {S::Theme, theme},
+                     {S::Variation, theme},    {S::Bridge, {2, 6, 3, 0, 2, 6, 3, 4}},
+                     {S::Theme, theme},        {S::Outro, {3, 4, 0, 0}}};
     return plan;
 }
 
@@ -62,9 +63,9 @@ SongPlan bouncySong()
     plan.comp = CompStyle::Arpeggio;
     plan.groove = GrooveStyle::Bouncy;
     const std::vector<int> theme = {0, 5, 3, 4, 0, 5, 3, 0};
-    plan.sections = {{S::Intro, {0, 5, 3, 4}},     {S::Theme, theme}, {S::Variation, theme},
-                     {S::Bridge, {3, 4, 2, 5, 3, 4, 1, 4}}, {S::Breakdown, {0, 5, 3, 4}},
-                     {S::Theme, theme},             {S::Outro, {3, 4, 0, 0}}};
+    plan.sections = {
+        {S::Intro, {0, 5, 3, 4}},     {S::Theme, theme}, {S::Variation, theme},   {S::Bridge, {3, 4, 2, 5, 3, 4, 1, 4}},
+        {S::Breakdown, {0, 5, 3, 4}}, {S::Theme, theme}, {S::Outro, {3, 4, 0, 0}}};
     return plan;
 }
 
@@ -82,8 +83,9 @@ SongPlan marimbaSong()
     plan.comp = CompStyle::Strum;
     plan.groove = GrooveStyle::HalfTime;
     const std::vector<int> theme = {0, 5, 1, 4, 0, 5, 4, 0};
-    plan.sections = {{S::Intro, {0, 5, 3, 4}}, {S::Theme, theme},   {S::Variation, theme},
-                     {S::Bridge, {3, 2, 5, 4, 3, 2, 1, 4}}, {S::Theme, theme}, {S::Outro, {3, 4, 0, 0}}};
+    plan.sections = {{S::Intro, {0, 5, 3, 4}}, {S::Theme, theme},
+                     {S::Variation, theme},    {S::Bridge, {3, 2, 5, 4, 3, 2, 1, 4}},
+                     {S::Theme, theme},        {S::Outro, {3, 4, 0, 0}}};
     return plan;
 }
 

@@ -21,11 +21,16 @@ const std::array<int, degreesPerOctave>& steps(Mode mode)
     static const std::array<int, degreesPerOctave> mixolydian = {0, 2, 4, 5, 7, 9, 10};
     static const std::array<int, degreesPerOctave> lydian = {0, 2, 4, 6, 7, 9, 11};
     switch (mode) {
-    case Mode::Major: return major;
-    case Mode::Minor: return minor;
-    case Mode::Dorian: return dorian;
-    case Mode::Mixolydian: return mixolydian;
-    case Mode::Lydian: return lydian;
+    case Mode::Major:
+        return major;
+    case Mode::Minor:
+        return minor;
+    case Mode::Dorian:
+        return dorian;
+    case Mode::Mixolydian:
+        return mixolydian;
+    case Mode::Lydian:
+        return lydian;
     }
     return major;
 }

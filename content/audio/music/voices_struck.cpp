@@ -18,9 +18,9 @@ using synth::DampedSine;
 using synth::Mono;
 
 struct Partial {
-    double ratio;  // of the note's frequency
+    double ratio; // of the note's frequency
     double level;
-    double decay;  // seconds to -60 dB for a note at the reference pitch
+    double decay; // seconds to -60 dB for a note at the reference pitch
 };
 
 constexpr double referenceHz = 440.0;
@@ -53,9 +53,9 @@ Mono partials(const NoteSound& note, const std::vector<Partial>& list, double re
     const std::size_t heldSamples = synth::samplesFor(note.held);
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (i % pruneEvery == 0) // partials that have died away cost time and add nothing
-            sines.erase(std::remove_if(sines.begin(), sines.end(),
-                                       [](const DampedSine& s) { return s.level() < inaudible; }),
-                        sines.end());
+            sines.erase(
+                std::remove_if(sines.begin(), sines.end(), [](const DampedSine& s) { return s.level() < inaudible; }),
+                sines.end());
         if (sines.empty())
             break;
         double sum = 0.0;

@@ -28,8 +28,7 @@ public:
     SweptLowPass(double hz, double q) : filter_(Biquad::Kind::LowPass, hz, q), q_(q) {}
 
     // `cutoff()` is asked for the cutoff only when the filter is re-tuned.
-    template <class Cutoff>
-    float process(float x, Cutoff&& cutoff)
+    template <class Cutoff> float process(float x, Cutoff&& cutoff)
     {
         if (count_++ % retuneEvery == 0)
             filter_.set(cutoff(), q_);
@@ -43,8 +42,7 @@ private:
 };
 
 // Runs `sample(time)` for the whole note and shapes it with `envelope`.
-template <class Sample>
-Mono shaped(const NoteSound& note, const Adsr& envelope, Sample&& sample)
+template <class Sample> Mono shaped(const NoteSound& note, const Adsr& envelope, Sample&& sample)
 {
     synth::AdsrRun level(envelope, note.held);
     return synth::generate(envelope.length(note.held),

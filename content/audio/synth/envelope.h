@@ -34,8 +34,8 @@ public:
 private:
     std::size_t attack_, held_, release_;
     double sustain_;
-    double excess_ = 0.0;     // the decay's height above the sustain
-    double decayStep_ = 1.0;  // what the excess is multiplied by each sample
+    double excess_ = 0.0;    // the decay's height above the sustain
+    double decayStep_ = 1.0; // what the excess is multiplied by each sample
     double releaseStep_ = 1.0;
     double releaseFrom_ = 0.0;
     double releaseCurve_ = 1.0;

@@ -18,8 +18,7 @@ void wrapTail(Stereo& samples, std::size_t period);
 // Runs a stateful process (a filter, say) over a repeating input twice and keeps
 // the second pass: by then its memory holds the end of the loop, so the output
 // repeats as seamlessly as the input does.
-template <class Process>
-Mono processCircular(const Mono& cycle, Process&& process)
+template <class Process> Mono processCircular(const Mono& cycle, Process&& process)
 {
     for (float x : cycle)
         process(x);

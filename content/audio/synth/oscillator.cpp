@@ -48,9 +48,12 @@ float Oscillator::shape(double step) const
 {
     const double t = phase_;
     switch (wave_) {
-    case Wave::Sine: return static_cast<float>(std::sin(twoPi * t));
-    case Wave::Triangle: return static_cast<float>(4.0 * std::fabs(t - 0.5) - 1.0);
-    case Wave::Saw: return static_cast<float>(2.0 * t - 1.0 - blep(t, step));
+    case Wave::Sine:
+        return static_cast<float>(std::sin(twoPi * t));
+    case Wave::Triangle:
+        return static_cast<float>(4.0 * std::fabs(t - 0.5) - 1.0);
+    case Wave::Saw:
+        return static_cast<float>(2.0 * t - 1.0 - blep(t, step));
     case Wave::Square:
     case Wave::Pulse: {
         const double high = t < width_ ? 1.0 : -1.0;

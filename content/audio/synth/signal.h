@@ -43,8 +43,7 @@ void fadeIn(Stereo& samples, double seconds);
 void fadeOut(Stereo& samples, double seconds);
 
 // Calls `sample(time)` once for every sample of `seconds`, in order, and keeps the results.
-template <class Sample>
-Mono generate(double seconds, Sample&& sample)
+template <class Sample> Mono generate(double seconds, Sample&& sample)
 {
     Mono out(samplesFor(seconds));
     for (std::size_t i = 0; i < out.size(); ++i)

@@ -1,8 +1,8 @@
 #include "framework/ui/widgets/button.h"
 
 #include "framework/core/frame_timer.h"
-#include "framework/ui/listener.h"
 #include "framework/gfx/mouse_cursor.h"
+#include "framework/ui/listener.h"
 #include "framework/ui/window_host.h"
 
 namespace OGUI {
@@ -137,8 +137,14 @@ void Button::mouseReleasedOver(int x, int y, int button)
     Window::mouseReleasedOver(x, y, button);
 }
 
-void Button::setToggleMode(bool v) { toggleMode_ = v; }
-bool Button::isToggledOn() const { return toggled_ == 1; }
+void Button::setToggleMode(bool v)
+{
+    toggleMode_ = v;
+}
+bool Button::isToggledOn() const
+{
+    return toggled_ == 1;
+}
 
 void Button::setToggled(bool v)
 {
@@ -146,13 +152,37 @@ void Button::setToggled(bool v)
     state_ = toggled_;
 }
 
-void Button::setDragCapture(bool v) { dragCapture_ = v; }
-void Button::disable() { state_ = Disabled; }
-void Button::enable() { state_ = Up; }
-bool Button::isEnabled() const { return state_ != Disabled; }
-int Button::getState() const { return state_; }
-void Button::setState(int v) { state_ = v; }
-void Button::setClickOnReleaseOutside(bool v) { clickOnReleaseOutside_ = v; }
-void Button::setListener(Listener* l) { listener_ = l; }
+void Button::setDragCapture(bool v)
+{
+    dragCapture_ = v;
+}
+void Button::disable()
+{
+    state_ = Disabled;
+}
+void Button::enable()
+{
+    state_ = Up;
+}
+bool Button::isEnabled() const
+{
+    return state_ != Disabled;
+}
+int Button::getState() const
+{
+    return state_;
+}
+void Button::setState(int v)
+{
+    state_ = v;
+}
+void Button::setClickOnReleaseOutside(bool v)
+{
+    clickOnReleaseOutside_ = v;
+}
+void Button::setListener(Listener* l)
+{
+    listener_ = l;
+}
 
 } // namespace OGUI

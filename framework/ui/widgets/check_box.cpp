@@ -62,8 +62,14 @@ int CheckBox::boxHeight() const
     return rect ? rect->y2 - rect->y1 : 0;
 }
 
-bool CheckBox::isToggledOn() const { return ticked_; }
-void CheckBox::setToggled(bool v) { ticked_ = v; }
+bool CheckBox::isToggledOn() const
+{
+    return ticked_;
+}
+void CheckBox::setToggled(bool v)
+{
+    ticked_ = v;
+}
 
 void CheckBox::setListener(Listener* l)
 {

@@ -1,13 +1,13 @@
 #include "framework/ui/widgets/fancy_window.h"
 
 #include "backend/kptk.h"
+#include "framework/core/text_format.h"
 #include "framework/gfx/colour.h"
 #include "framework/gfx/font.h"
 #include "framework/gfx/fonts.h"
 #include "framework/gfx/image_map.h"
 #include "framework/gfx/image_maps.h"
 #include "framework/gfx/shape_drawer.h"
-#include "framework/core/text_format.h"
 #include "framework/ui/window_host.h"
 
 namespace OGUI {

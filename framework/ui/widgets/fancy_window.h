@@ -33,7 +33,7 @@ public:
     virtual void drawFrame();
     virtual void drawLargeFrame();
 
-    static constexpr int Border = 7;       // black and orange together
+    static constexpr int Border = 7; // black and orange together
     static constexpr int BlackBand = 2;
 
 protected:

@@ -62,8 +62,8 @@ void Graphic::draw()
         if (naturalSize_)
             image_->drawCell(getScreenLeft(), getScreenTop(), 0, 1, alpha, false, false);
         else
-            image_->drawCellStretched(getScreenLeft(), getScreenTop(), getScreenRight(), getScreenBottom(), 0,
-                                      alpha, false, false);
+            image_->drawCellStretched(getScreenLeft(), getScreenTop(), getScreenRight(), getScreenBottom(), 0, alpha,
+                                      false, false);
     }
     Window::draw();
 }

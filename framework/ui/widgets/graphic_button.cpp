@@ -23,9 +23,18 @@ void GraphicButton::setPressedOffset(int dx, int dy)
     pressedOffsetY_ = dy;
 }
 
-void GraphicButton::setUpColour(double r, double g, double b, double a) { upColour_ = {r, g, b, a}; }
-void GraphicButton::setDownColour(double r, double g, double b, double a) { downColour_ = {r, g, b, a}; }
-void GraphicButton::setDisabledColour(double r, double g, double b, double a) { disabledColour_ = {r, g, b, a}; }
+void GraphicButton::setUpColour(double r, double g, double b, double a)
+{
+    upColour_ = {r, g, b, a};
+}
+void GraphicButton::setDownColour(double r, double g, double b, double a)
+{
+    downColour_ = {r, g, b, a};
+}
+void GraphicButton::setDisabledColour(double r, double g, double b, double a)
+{
+    disabledColour_ = {r, g, b, a};
+}
 
 ImageMap* GraphicButton::getStateImage()
 {

@@ -50,8 +50,8 @@ int tileCount(int distance, int cellSize)
 }
 
 struct Tiling {
-    int x, y;            // where the first copy goes
-    int across, down;    // copies in each direction
+    int x, y;         // where the first copy goes
+    int across, down; // copies in each direction
     int clipLeft, clipTop, clipRight, clipBottom;
 };
 
@@ -101,8 +101,8 @@ void GraphicGroupBox::draw()
     drawPart(topLeftCell_, box.left, box.top, alpha);
     drawPart(topRightCell_, box.right - sizeOf(topRightCell_).width, box.top, alpha);
     drawTopEdge(box, alpha);
-    drawPart(bottomRightCell_, box.right - sizeOf(bottomRightCell_).width,
-             box.bottom - sizeOf(bottomRightCell_).height, alpha);
+    drawPart(bottomRightCell_, box.right - sizeOf(bottomRightCell_).width, box.bottom - sizeOf(bottomRightCell_).height,
+             alpha);
     drawPart(bottomLeftCell_, box.left, box.bottom - sizeOf(bottomLeftCell_).height, alpha);
     drawRightEdge(box, alpha);
     drawBottomEdge(box, alpha);
@@ -162,7 +162,8 @@ void GraphicGroupBox::drawLeftEdge(const Rect& box, float alpha)
 {
     const int from = box.top + sizeOf(topLeftCell_).height;
     const int to = box.bottom - sizeOf(bottomLeftCell_).height;
-    drawTiles(leftCell_, {box.left, from, 1, tileCount(to - from, sizeOf(leftCell_).height), box.left, from, box.right, to},
+    drawTiles(leftCell_,
+              {box.left, from, 1, tileCount(to - from, sizeOf(leftCell_).height), box.left, from, box.right, to},
               alpha);
 }
 

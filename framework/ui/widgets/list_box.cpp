@@ -1,9 +1,9 @@
 #include "framework/ui/widgets/list_box.h"
 
-#include "framework/ui/event.h"
-#include "framework/gfx/font.h"
 #include "framework/core/math_helpers.h"
+#include "framework/gfx/font.h"
 #include "framework/gfx/shape_drawer.h"
+#include "framework/ui/event.h"
 
 #include <algorithm>
 #include <climits>

@@ -16,7 +16,7 @@ public:
     struct Column {
         int x;
         int right;
-        int alignment;   // 0 from x, 1 ending at right, 2 centred between them
+        int alignment; // 0 from x, 1 ending at right, 2 centred between them
     };
 
     ListBox();

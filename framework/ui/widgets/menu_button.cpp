@@ -19,18 +19,42 @@ void MenuButton::setText(const std::string& text)
     setHeight(font->getLineHeight());
 }
 
-void MenuButton::setUpFillColour(float r, float g, float b, float a) { looks_[Up].fill = {r, g, b, a}; }
-void MenuButton::setUpBorderColour(float r, float g, float b, float a) { looks_[Up].border = {r, g, b, a}; }
-void MenuButton::setUpTextColour(float r, float g, float b, float a) { looks_[Up].text = {r, g, b, a}; }
-void MenuButton::setDownFillColour(float r, float g, float b, float a) { looks_[Down].fill = {r, g, b, a}; }
-void MenuButton::setDownBorderColour(float r, float g, float b, float a) { looks_[Down].border = {r, g, b, a}; }
-void MenuButton::setDownTextColour(float r, float g, float b, float a) { looks_[Down].text = {r, g, b, a}; }
-void MenuButton::setOverFillColour(float r, float g, float b, float a) { looks_[Highlighted].fill = {r, g, b, a}; }
+void MenuButton::setUpFillColour(float r, float g, float b, float a)
+{
+    looks_[Up].fill = {r, g, b, a};
+}
+void MenuButton::setUpBorderColour(float r, float g, float b, float a)
+{
+    looks_[Up].border = {r, g, b, a};
+}
+void MenuButton::setUpTextColour(float r, float g, float b, float a)
+{
+    looks_[Up].text = {r, g, b, a};
+}
+void MenuButton::setDownFillColour(float r, float g, float b, float a)
+{
+    looks_[Down].fill = {r, g, b, a};
+}
+void MenuButton::setDownBorderColour(float r, float g, float b, float a)
+{
+    looks_[Down].border = {r, g, b, a};
+}
+void MenuButton::setDownTextColour(float r, float g, float b, float a)
+{
+    looks_[Down].text = {r, g, b, a};
+}
+void MenuButton::setOverFillColour(float r, float g, float b, float a)
+{
+    looks_[Highlighted].fill = {r, g, b, a};
+}
 void MenuButton::setOverBorderColour(float r, float g, float b, float a)
 {
     looks_[Highlighted].border = {r, g, b, a};
 }
-void MenuButton::setOverTextColour(float r, float g, float b, float a) { looks_[Highlighted].text = {r, g, b, a}; }
+void MenuButton::setOverTextColour(float r, float g, float b, float a)
+{
+    looks_[Highlighted].text = {r, g, b, a};
+}
 
 MenuButton::Look MenuButton::currentLook() const
 {

@@ -1,8 +1,8 @@
 #include "framework/ui/widgets/progress_bar.h"
 
 #include "framework/core/frame_timer.h"
-#include "framework/gfx/image_maps.h"
 #include "framework/core/math_helpers.h"
+#include "framework/gfx/image_maps.h"
 
 #include <algorithm>
 
@@ -65,9 +65,15 @@ void blitClipped(const ImageCell* cell, int x, int y, int left, int top, int rig
 ProgressBar::ProgressBar() = default;
 ProgressBar::~ProgressBar() = default;
 
-void ProgressBar::setValue(double v) { target_ = clampUnit(v); }
+void ProgressBar::setValue(double v)
+{
+    target_ = clampUnit(v);
+}
 
-void ProgressBar::setValueImmediately(double v) { target_ = shown_ = clampUnit(v); }
+void ProgressBar::setValueImmediately(double v)
+{
+    target_ = shown_ = clampUnit(v);
+}
 
 int ProgressBar::filledWidth() const
 {

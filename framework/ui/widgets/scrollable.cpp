@@ -1,11 +1,11 @@
 #include "framework/ui/widgets/scrollable.h"
 
 #include "backend/kptk.h"
-#include "framework/ui/event.h"
 #include "framework/core/frame_timer.h"
-#include "framework/gfx/image_maps.h"
 #include "framework/core/math_helpers.h"
+#include "framework/gfx/image_maps.h"
 #include "framework/gfx/shape_drawer.h"
+#include "framework/ui/event.h"
 #include "framework/ui/widgets/graphic_button.h"
 
 #include <algorithm>
@@ -95,8 +95,14 @@ void Scrollable::scrollTo(long long y)
     setScrollY(static_cast<int>(std::clamp<long long>(y, INT_MIN, INT_MAX)));
 }
 
-void Scrollable::setArrowKeyScrolling(bool on) { arrowKeyScrolling_ = on; }
-void Scrollable::setWheelScrolling(bool on) { wheelScrolling_ = on; }
+void Scrollable::setArrowKeyScrolling(bool on)
+{
+    arrowKeyScrolling_ = on;
+}
+void Scrollable::setWheelScrolling(bool on)
+{
+    wheelScrolling_ = on;
+}
 
 void Scrollable::setBackgroundColour(float r, float g, float b, float a)
 {
@@ -106,11 +112,23 @@ void Scrollable::setBackgroundColour(float r, float g, float b, float a)
     backgroundColour_[3] = a;
 }
 
-void Scrollable::setContentHeight(int height) { contentHeight_ = height; }
-int Scrollable::getContentHeight() const { return contentHeight_; }
-void Scrollable::scrollToTop() { setScrollY(0); }
+void Scrollable::setContentHeight(int height)
+{
+    contentHeight_ = height;
+}
+int Scrollable::getContentHeight() const
+{
+    return contentHeight_;
+}
+void Scrollable::scrollToTop()
+{
+    setScrollY(0);
+}
 
-int Scrollable::trackLength() const { return std::max(0, trackBottom_ - trackTop_); }
+int Scrollable::trackLength() const
+{
+    return std::max(0, trackBottom_ - trackTop_);
+}
 
 void Scrollable::update()
 {
@@ -203,7 +221,8 @@ void Scrollable::mouseDrag(int x, int y, int held, bool moved)
         const bool nearBar = lx > barLeft_ - kDragReach && lx < barLeft_ + kDragReach;
         // A track of no length has no thumb travel to follow.
         if (nearBar && track > 0 && contentHeight_ > 0)
-            scrollTo(grabScrollY_ + static_cast<long long>(roundToInt((ly - pressY_) / (double(track) / contentHeight_))));
+            scrollTo(grabScrollY_ +
+                     static_cast<long long>(roundToInt((ly - pressY_) / (double(track) / contentHeight_))));
         else
             setScrollY(grabScrollY_);
     }
@@ -247,8 +266,14 @@ void Scrollable::handleEvent(const Event* e)
     Window::handleEvent(e);
 }
 
-void Scrollable::buttonPressed(Window* sender) { onScrollButton(sender); }
-void Scrollable::buttonRepeat(Window* sender) { onScrollButton(sender); }
+void Scrollable::buttonPressed(Window* sender)
+{
+    onScrollButton(sender);
+}
+void Scrollable::buttonRepeat(Window* sender)
+{
+    onScrollButton(sender);
+}
 
 void Scrollable::onScrollButton(Window* sender)
 {

@@ -1,10 +1,10 @@
 #include "framework/ui/widgets/slider.h"
 
 #include "backend/kptk.h"
+#include "framework/core/math_helpers.h"
 #include "framework/gfx/font.h"
 #include "framework/gfx/fonts.h"
 #include "framework/gfx/image_maps.h"
-#include "framework/core/math_helpers.h"
 #include "framework/ui/widgets/graphic_button.h"
 #include "framework/ui/window_host.h"
 
@@ -97,7 +97,10 @@ Slider::~Slider()
     delete knob_;
 }
 
-void Slider::setValue(double v) { value_ = clampUnit(v); }
+void Slider::setValue(double v)
+{
+    value_ = clampUnit(v);
+}
 
 void Slider::setLabels(const std::string& left, const std::string& right)
 {
@@ -105,8 +108,14 @@ void Slider::setLabels(const std::string& left, const std::string& right)
     rightLabel_ = right;
 }
 
-void Slider::disable() { enabled_ = false; }
-void Slider::enable() { enabled_ = true; }
+void Slider::disable()
+{
+    enabled_ = false;
+}
+void Slider::enable()
+{
+    enabled_ = true;
+}
 
 int Slider::getTravel() const
 {

@@ -1,8 +1,8 @@
 #include "framework/ui/widgets/text_box.h"
 
 #include "backend/kwindow_sdl.h"
-#include "framework/gfx/font.h"
 #include "framework/core/math_helpers.h"
+#include "framework/gfx/font.h"
 
 #include <SDL.h>
 
@@ -87,9 +87,15 @@ void TextBox::setText(const std::string& text)
     textChanged_ = true;
 }
 
-std::string TextBox::getText() const { return text_; }
+std::string TextBox::getText() const
+{
+    return text_;
+}
 
-void TextBox::setLineSpacing(int spacing) { lineSpacing_ = spacing; }
+void TextBox::setLineSpacing(int spacing)
+{
+    lineSpacing_ = spacing;
+}
 
 int TextBox::getLineHeight() const
 {

@@ -1,11 +1,11 @@
 #include "framework/ui/widgets/text_input.h"
 
-#include "framework/ui/event.h"
-#include "framework/gfx/font.h"
 #include "framework/core/frame_timer.h"
-#include "framework/ui/listener.h"
+#include "framework/gfx/font.h"
 #include "framework/gfx/mouse_cursor.h"
 #include "framework/gfx/shape_drawer.h"
+#include "framework/ui/event.h"
+#include "framework/ui/listener.h"
 #include "framework/ui/window_host.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kKeyLeft = 0;
 constexpr int kKeyRight = 3;
-constexpr char kBackspace = 8;   // delete arrives as backspace too
+constexpr char kBackspace = 8; // delete arrives as backspace too
 constexpr double kBlinkHalfPeriod = 0.5;
 
 bool isAsciiAlphanumericOrSpace(unsigned char c)
@@ -62,9 +62,15 @@ bool TextInput::setText(const std::string& s)
     return text_.size() == s.size();
 }
 
-std::string TextInput::getText() const { return text_; }
+std::string TextInput::getText() const
+{
+    return text_;
+}
 
-void TextInput::moveCaretToEnd() { caret_ = static_cast<int>(text_.size()); }
+void TextInput::moveCaretToEnd()
+{
+    caret_ = static_cast<int>(text_.size());
+}
 
 int TextInput::getCaret() const
 {

@@ -9,7 +9,10 @@ namespace OGUI {
 
 ToggleButtonGroup::ToggleButtonGroup() = default;
 
-ToggleButtonGroup::~ToggleButtonGroup() { deleteMembers(); }
+ToggleButtonGroup::~ToggleButtonGroup()
+{
+    deleteMembers();
+}
 
 void ToggleButtonGroup::addButton(Button* button)
 {
@@ -56,7 +59,10 @@ Button* ToggleButtonGroup::getButton(int i) const
     return buttons_[static_cast<size_t>(i)];
 }
 
-Button* ToggleButtonGroup::getSelectedButton() const { return getButton(selectedIndex_); }
+Button* ToggleButtonGroup::getSelectedButton() const
+{
+    return getButton(selectedIndex_);
+}
 
 void ToggleButtonGroup::setSelectedIndex(int i)
 {
@@ -91,6 +97,9 @@ void ToggleButtonGroup::update()
     Window::update();
 }
 
-void ToggleButtonGroup::draw() { Window::draw(); }
+void ToggleButtonGroup::draw()
+{
+    Window::draw();
+}
 
 } // namespace OGUI

@@ -24,8 +24,8 @@ TEST(Angles, AngleDifferenceCorrectsOnceEachWay)
         double a, b, expected;
     };
     const Case cases[] = {
-        {350, 10, -20}, {10, 350, 20}, {180, -180, 0}, {900, 0, 540}, {-900, 0, -540},
-        {180, 0, 180},  {-180, 0, -180}, {0, 0, 0},
+        {350, 10, -20},  {10, 350, 20}, {180, -180, 0},  {900, 0, 540},
+        {-900, 0, -540}, {180, 0, 180}, {-180, 0, -180}, {0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " - " << c.b);
@@ -40,8 +40,8 @@ TEST(Angles, AnglesWithinIsStrict)
         bool expected;
     };
     const Case cases[] = {
-        {30, 30, 0, false}, {350, 10, 25, true}, {350, 10, 20, false},
-        {10, 350, 21, true}, {0, 90, 90, false}, {0, 90, 90.5, true},
+        {30, 30, 0, false},  {350, 10, 25, true}, {350, 10, 20, false},
+        {10, 350, 21, true}, {0, 90, 90, false},  {0, 90, 90.5, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << " within " << c.limit);

@@ -30,13 +30,11 @@ TEST_F(FrameTimerTest, StepIsClampedBetweenOneAndFiftyMilliseconds)
         double delta;
     };
     const Case cases[] = {
-        {1000, 1200, 0.05},                // a stall counts as 50 ms
-        {1000, 1000, 0.001},               // same millisecond
-        {1000, 1016, 0.016},
-        {1000, 1050, 0.05},
-        {1000, 1001, 0.001},
-        {0xFFFFFFF0u, 0x00000010u, 0.032}, // the tick counter wrapped
-        {1000, 999, 0.05},                 // a clock going back is a huge unsigned step
+        {1000, 1200, 0.05},  // a stall counts as 50 ms
+        {1000, 1000, 0.001}, // same millisecond
+        {1000, 1016, 0.016}, {1000, 1050, 0.05},
+        {1000, 1001, 0.001}, {0xFFFFFFF0u, 0x00000010u, 0.032}, // the tick counter wrapped
+        {1000, 999, 0.05},                                      // a clock going back is a huge unsigned step
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << " -> " << c.second);

@@ -20,9 +20,16 @@ TEST(TextFormat, FormatThousands)
         const char* text;
     };
     const Case cases[] = {
-        {0, "0"},           {999, "999"},         {1000, "1,000"},         {-1500, "-1500"},
-        {-5000, "-5000"},   {999999, "999,999"},  {1000000, "1,000,000"},  {1234567, "1,234,567"},
-        {1000000000, "1,000,000,000"},           {INT_MAX, "2,147,483,647"},
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {-1500, "-1500"},
+        {-5000, "-5000"},
+        {999999, "999,999"},
+        {1000000, "1,000,000"},
+        {1234567, "1,234,567"},
+        {1000000000, "1,000,000,000"},
+        {INT_MAX, "2,147,483,647"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
@@ -37,7 +44,7 @@ TEST(TextFormat, FormatTime)
         const char* text;
     };
     const Case cases[] = {
-        {75, "1:15"}, {60, "1:00"}, {5, "0:05"}, {0, "0:00"}, {59, "0:59"},
+        {75, "1:15"}, {60, "1:00"},   {5, "0:05"},      {0, "0:00"},    {59, "0:59"},
         {-5, "0:00"}, {-65, "-1:00"}, {6000, "100:00"}, {610, "10:10"},
     };
     for (const Case& c : cases) {
@@ -54,8 +61,8 @@ TEST(TextFormat, FormatTimeRounded)
         const char* text;
     };
     const Case cases[] = {
-        {59.2, true, "1:00"}, {59.9, false, "0:59"}, {59.0, true, "0:59"}, {-0.5, true, "0:00"},
-        {1e300, false, "35791394:07"}, // beyond int it saturates instead of overflowing
+        {59.2, true, "1:00"}, {59.9, false, "0:59"},         {59.0, true, "0:59"},
+        {-0.5, true, "0:00"}, {1e300, false, "35791394:07"}, // beyond int it saturates instead of overflowing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
@@ -70,8 +77,8 @@ TEST(TextFormat, FormatTimeCentis)
         const char* text;
     };
     const Case cases[] = {
-        {0, "0:00.00"}, {100, "0:01.00"}, {99, "0:00.99"}, {6345, "1:03.45"},
-        {6000, "1:00.00"}, {5, "0:00.05"}, {5999, "0:59.99"}, {-5, "0:00.00"},
+        {0, "0:00.00"},    {100, "0:01.00"}, {99, "0:00.99"},   {6345, "1:03.45"},
+        {6000, "1:00.00"}, {5, "0:00.05"},   {5999, "0:59.99"}, {-5, "0:00.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.centis);

@@ -114,9 +114,9 @@ TEST(Vector2, ClampLengthKeepsTheDirection)
         double x, y, min, max, expectedX, expectedY;
     };
     const Case cases[] = {
-        {0, -1, 3, 10, 0, -3},  // too short
-        {30, 40, 3, 10, 6, 8},  // too long
-        {3, 4, 3, 10, 3, 4},    // within: unchanged
+        {0, -1, 3, 10, 0, -3}, // too short
+        {30, 40, 3, 10, 6, 8}, // too long
+        {3, 4, 3, 10, 3, 4},   // within: unchanged
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);

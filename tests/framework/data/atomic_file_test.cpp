@@ -87,10 +87,10 @@ TEST_F(AtomicFileTest, UnwritablePlacesFailWithALogLine)
 {
     writeFile(folder + "afile", "x");
     const std::string cases[] = {
-        folder + "missing/profile.xml",   // folder does not exist
-        folder + "afile/profile.xml",     // "folder" is a file
-        "/proc/glomworld-test.xml",       // refused even to root
-        folder,                           // no file name at all
+        folder + "missing/profile.xml", // folder does not exist
+        folder + "afile/profile.xml",   // "folder" is a file
+        "/proc/glomworld-test.xml",     // refused even to root
+        folder,                         // no file name at all
     };
     for (const std::string& path : cases) {
         SCOPED_TRACE(path);
@@ -148,12 +148,13 @@ TEST_F(AtomicFileTest, TemporariesOfEndedRunsAreClearedAtTheNextSave)
 {
     const std::string ended = std::to_string(std::numeric_limits<int>::max());
     const std::string live = std::to_string(::getppid());
-    for (const std::string& name : {".profile.xml.tmp-" + ended, ".profile.xml.bak-tmp-" + ended,
-                                    ".profile.xml.tmp-" + live, std::string(".profile.xml.tmp-notapid"), ".other.xml.tmp-" + ended})
+    for (const std::string& name :
+         {".profile.xml.tmp-" + ended, ".profile.xml.bak-tmp-" + ended, ".profile.xml.tmp-" + live,
+          std::string(".profile.xml.tmp-notapid"), ".other.xml.tmp-" + ended})
         writeFile(folder + name, "left over");
     ASSERT_TRUE(writeFileAtomically(target, "new"));
     EXPECT_EQ(namesIn(folder), (std::set<std::string>{"profile.xml", ".profile.xml.tmp-" + live,
-                                                     ".profile.xml.tmp-notapid", ".other.xml.tmp-" + ended}));
+                                                      ".profile.xml.tmp-notapid", ".other.xml.tmp-" + ended}));
 }
 
 TEST_F(AtomicFileTest, TemporaryFileIsHiddenBesideTheTarget)

@@ -17,13 +17,12 @@ namespace {
 // A workbook as a spreadsheet program saves it, with rows given as raw Row contents.
 std::string workbook(const std::vector<std::string>& rows)
 {
-    std::string text =
-        "<?xml version=\"1.0\"?>\n"
-        "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\"\n"
-        " xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\n"
-        " <Styles><Style ss:ID=\"Default\"/></Styles>\n"
-        " <Worksheet ss:Name=\"Texts\">\n"
-        "  <Table ss:ExpandedColumnCount=\"2\">\n";
+    std::string text = "<?xml version=\"1.0\"?>\n"
+                       "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\"\n"
+                       " xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\n"
+                       " <Styles><Style ss:ID=\"Default\"/></Styles>\n"
+                       " <Worksheet ss:Name=\"Texts\">\n"
+                       "  <Table ss:ExpandedColumnCount=\"2\">\n";
     for (const std::string& row : rows)
         text += "   <Row>" + row + "</Row>\n";
     text += "  </Table>\n"
@@ -155,7 +154,8 @@ TEST_F(StringTableTest, AnUnreadableFileIsLoggedAndEveryLookupAnswersAsMissing)
         {"not XML", std::string("\x89PNG\r\n\x1a\n\0\0garbage", 18)},
         {"no worksheet", "<Workbook><Table><Row>" + row("a", "A") + "</Row></Table></Workbook>"},
         {"no table", "<Workbook><Worksheet><Row>" + row("a", "A") + "</Row></Worksheet></Workbook>"},
-        {"mismatched tags", "<Workbook><Worksheet><Table><Row>" + row("a", "A") + "</Table></Row></Worksheet></Workbook>"},
+        {"mismatched tags",
+         "<Workbook><Worksheet><Table><Row>" + row("a", "A") + "</Table></Row></Worksheet></Workbook>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

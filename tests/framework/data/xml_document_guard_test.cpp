@@ -49,7 +49,7 @@ TEST_F(XmlDocumentGuardTest, TextTinyXmlCouldNotBearIsRefused)
     struct Case {
         const char* what;
         std::string text;
-        std::string refusal;   // the log line's reason; empty when the text is read
+        std::string refusal; // the log line's reason; empty when the text is read
     };
     const Case cases[] = {
         {"nested as deep as allowed", nested(maxXmlDepth), ""},
@@ -57,8 +57,7 @@ TEST_F(XmlDocumentGuardTest, TextTinyXmlCouldNotBearIsRefused)
         {"'/>' in quoted values", repeated("<n v='/>'>", maxXmlDepth + 1), tooDeep},
         {"comment opener in quoted values", repeated("<n v='<!--'>", maxXmlDepth + 1) + "-->", tooDeep},
         {"end tags inside character references", repeated("<n>&#x</n>x41;", maxXmlDepth + 1), tooDeep},
-        {"declaration version holding '>'",
-         "<?xml version=\"><!--\"?>" + nested(maxXmlDepth + 1) + "-->", tooDeep},
+        {"declaration version holding '>'", "<?xml version=\"><!--\"?>" + nested(maxXmlDepth + 1) + "-->", tooDeep},
         {"comments, CDATA and many siblings",
          "<r><!--" + nested(1000) + "--><![CDATA[" + nested(1000) + "]]>" + repeated("<s/>", 1000) +
              repeated("<s></s>", 1000) + "<?pi x?><t v=\"" + repeated("&lt;n&gt;", 1000) + "\"/></r>",
@@ -66,8 +65,7 @@ TEST_F(XmlDocumentGuardTest, TextTinyXmlCouldNotBearIsRefused)
         {"byte-order mark inside the declaration", "\xEF\xBB\xBF<?xml encoding=\xEF\xBB\xBF\"UTF-8\"?><a/>",
          "has a declaration that can be read two ways"},
         {"as many attributes as allowed", tagWithAttributes(maxXmlAttributes), ""},
-        {"one attribute more", tagWithAttributes(maxXmlAttributes + 1),
-         "holds a tag of more than 1024 attributes"},
+        {"one attribute more", tagWithAttributes(maxXmlAttributes + 1), "holds a tag of more than 1024 attributes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -168,7 +168,7 @@ TEST_F(XmlDocumentTest, UnusableFilesAreNotLoaded)
     const std::string full = "<profile name=\"x\"><unit id=\"1\"/><unit id=\"2\"/></profile>";
     struct Case {
         const char* what;
-        std::string contents;   // no file when "(missing)"
+        std::string contents; // no file when "(missing)"
         bool logged;
     };
     const Case cases[] = {
@@ -261,7 +261,7 @@ TEST_F(XmlDocumentTest, SetRootReplacesEverythingAndTakesOnlyFreeElements)
 
     XmlElement view = doc.rootElement();
     LogCapture log;
-    doc.setRoot(view);   // a node of the document itself
+    doc.setRoot(view); // a node of the document itself
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(doc.rootElement().getName(), "fresh");
 

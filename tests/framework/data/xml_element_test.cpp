@@ -19,11 +19,10 @@ protected:
 };
 
 // One attribute "v" holding the text, read back with the getter under test.
-template <typename T>
-struct NumberCase {
+template <typename T> struct NumberCase {
     const char* text;
     bool missing;
-    T expected;   // when missing, the preset that must survive
+    T expected; // when missing, the preset that must survive
 };
 
 template <typename T>
@@ -142,7 +141,7 @@ TEST_F(XmlElementTest, DoublesRefuseOverflowAndNonFiniteValues)
         {"42", false, 42.0},
         {"-0", false, 0.0},
         {"99999999999999999999", false, 1e20},
-        {"1e-400", false, 0.0},   // underflow reads as zero
+        {"1e-400", false, 0.0}, // underflow reads as zero
         {"1e999", true, 8.5},
         {"-1e999", true, 8.5},
         {"inf", true, 8.5},
@@ -162,14 +161,8 @@ TEST_F(XmlElementTest, DoublesRefuseOverflowAndNonFiniteValues)
 TEST_F(XmlElementTest, FloatsRefuseValuesBeyondTheFloatRange)
 {
     const NumberCase<float> cases[] = {
-        {"0.5", false, 0.5f},
-        {"  -3e38", false, -3e38f},
-        {"12abc", false, 12.0f},
-        {"1e39", true, 4.0f},
-        {"-1e39", true, 4.0f},
-        {"1e999", true, 4.0f},
-        {"abc", true, 4.0f},
-        {"", true, 4.0f},
+        {"0.5", false, 0.5f},  {"  -3e38", false, -3e38f}, {"12abc", false, 12.0f}, {"1e39", true, 4.0f},
+        {"-1e39", true, 4.0f}, {"1e999", true, 4.0f},      {"abc", true, 4.0f},     {"", true, 4.0f},
     };
     checkNumberCases(cases, std::size(cases), 4.0f, &XmlElement::getFloat);
 }
@@ -183,8 +176,8 @@ TEST_F(XmlElementTest, BooleansAreExactlyTrueOrFalse)
         bool logged;
     };
     const Case cases[] = {
-        {"true", false, true, false},   {"false", true, false, false}, {"TRUE", false, false, true},
-        {"True", true, true, true},     {"1", false, false, true},     {"", true, true, true},
+        {"true", false, true, false},  {"false", true, false, false}, {"TRUE", false, false, true},
+        {"True", true, true, true},    {"1", false, false, true},     {"", true, true, true},
         {" true", false, false, true},
     };
     for (const Case& c : cases) {
@@ -271,8 +264,8 @@ TEST_F(XmlElementTest, LinkedChildrenBelongToTheTree)
         child.setInt("n", 1);
         parent.addChild(child);
         EXPECT_FALSE(child.isValid());
-    }   // the emptied handle must not free the linked child
-    XmlElement unlinked("unlinked");   // freed by its handle; a leak would show
+    }                                // the emptied handle must not free the linked child
+    XmlElement unlinked("unlinked"); // freed by its handle; a leak would show
     unlinked.setBool("b", true);
     XmlElement moved = std::move(unlinked);
     EXPECT_FALSE(unlinked.isValid());
@@ -288,18 +281,18 @@ TEST_F(XmlElementTest, OnlyFreeElementsCanBeLinked)
     parent.addChild(child);
     XmlElement other("other");
     XmlElement view = parent.firstChild("child");
-    XmlElement copyOfOwned = other;   // a copy never owns
+    XmlElement copyOfOwned = other; // a copy never owns
 
     LogCapture log;
-    other.addChild(view);          // already in a tree
-    other.addChild(copyOfOwned);   // still owned by "other"
-    other.addChild(other);         // itself
+    other.addChild(view);        // already in a tree
+    other.addChild(copyOfOwned); // still owned by "other"
+    other.addChild(other);       // itself
     XmlElement top("top");
     XmlElement inner = parent.firstChild("child");
-    top.addChild(parent);          // fine: parent is free
-    inner.addChild(top);           // would make a loop
+    top.addChild(parent); // fine: parent is free
+    inner.addChild(top);  // would make a loop
     XmlElement empty;
-    empty.addChild(child);         // no parent element
+    empty.addChild(child); // no parent element
     EXPECT_EQ(log.lines().size(), 5u);
     EXPECT_TRUE(view.isValid());
     EXPECT_TRUE(top.isValid());
@@ -313,7 +306,7 @@ TEST_F(XmlElementTest, AssigningAViewOfItselfKeepsOwnership)
     XmlElement view = owner;
     owner = view;
     owner = std::move(view);
-    owner.setInt("n", 2);   // still alive, and still freed once at the end
+    owner.setInt("n", 2); // still alive, and still freed once at the end
     int n = 0;
     EXPECT_FALSE(owner.getInt("n", n));
     EXPECT_EQ(n, 2);
@@ -330,10 +323,10 @@ TEST_F(XmlElementTest, AnOwnerPointedIntoItsOwnTreeKeepsTheTreeAlive)
         middle.addChild(leaf);
         owner.addChild(middle);
     }
-    owner = owner.firstChild("middle");   // from a temporary view
+    owner = owner.firstChild("middle"); // from a temporary view
     EXPECT_EQ(owner.getName(), "middle");
     const XmlElement leafView = owner.firstChild("leaf");
-    owner = leafView;                     // from a lasting view, deeper still
+    owner = leafView; // from a lasting view, deeper still
     int n = 0;
     EXPECT_FALSE(owner.getInt("n", n));
     EXPECT_EQ(n, 7);

@@ -68,8 +68,7 @@ TEST(XmlShapeTest, DepthCountsOnlyWhatTinyXmlReadsAsElements)
         {"reference TinyXML gives up on", "<r>&#xg;<b><c/></b></r>", 1},
         {"byte-order mark first", "\xEF\xBB\xBF<a><b/></a>", 2},
         {"start tag cut off", "<a><b c=\"", 2},
-        {"broken characters made safe",
-         safeForTinyXml("<?xml version=\"1.0\"?><y>\xF0</y><y>\xF0</y><y>\xF0</y>"), 1},
+        {"broken characters made safe", safeForTinyXml("<?xml version=\"1.0\"?><y>\xF0</y><y>\xF0</y><y>\xF0</y>"), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -54,7 +54,7 @@ protected:
 };
 
 struct Frame {
-    const char* map;   // registry name; null for no map
+    const char* map; // registry name; null for no map
     int cell;
     double duration;
     bool flipX, flipY;
@@ -173,7 +173,7 @@ TEST_F(AnimationDefsTest, UnusableFileLeavesTheRegistryEmpty)
 {
     struct Case {
         const char* what;
-        const char* text;   // null: no file
+        const char* text; // null: no file
         const char* logged;
     };
     const Case cases[] = {

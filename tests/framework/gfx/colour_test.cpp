@@ -12,7 +12,7 @@ TEST(Colour, ReadsSixHexDigitsOfEitherCase)
         {"ff8000", 1.0f, 128 / 255.0f, 0.0f},
         {"FFFFFF", 1.0f, 1.0f, 1.0f},
         {"878787", 135 / 255.0f, 135 / 255.0f, 135 / 255.0f},
-        {"e4e4", 228 / 255.0f, 228 / 255.0f, 0.0f},   // missing digits count 0
+        {"e4e4", 228 / 255.0f, 228 / 255.0f, 0.0f}, // missing digits count 0
         {"", 0.0f, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {

@@ -74,7 +74,7 @@ protected:
 TEST_F(FontsTableTest, TheTableHoldsElevenEntriesFromTheShippedFiles)
 {
     struct Entry {
-        const char* file;   // null: no font
+        const char* file; // null: no font
         int pixelHeight;
     } expected[Fonts::kCount] = {
         {nullptr, 0}, {"ar.mf", 14}, {"ar.mf", 20}, {"ar.mf", 14}, {"ar.mf", 11}, {nullptr, 0},
@@ -108,7 +108,7 @@ TEST_F(FontsTableTest, TheTableCanBeDestroyedAndBuiltAgain)
 {
     Font* first = Fonts::get(3);
     ASSERT_NE(first, nullptr);
-    Fonts::destroy();   // the shared entry is deleted once
+    Fonts::destroy(); // the shared entry is deleted once
     EXPECT_FALSE(Fonts::exists());
     ASSERT_NE(Fonts::get(3), nullptr);
     EXPECT_EQ(Fonts::get(1), Fonts::get(3));

@@ -62,25 +62,37 @@ TEST(ImageMapCells, GridsAddRowByRowAfterTheCellsThere)
         std::vector<Rect> cells;
     };
     const Case cases[] = {
-        {"grid of 5 on 100 x 64", 100, 64, [](ImageMap& m) { m.addCellGrid(32, 32, 5); },
+        {"grid of 5 on 100 x 64",
+         100,
+         64,
+         [](ImageMap& m) { m.addCellGrid(32, 32, 5); },
          {{0, 0, 32, 32}, {32, 0, 64, 32}, {64, 0, 96, 32}, {0, 32, 32, 64}, {32, 32, 64, 64}}},
-        {"padded grid, all", 64, 32, [](ImageMap& m) { m.addPaddedCellGrid(30, 30, -1); },
+        {"padded grid, all",
+         64,
+         32,
+         [](ImageMap& m) { m.addPaddedCellGrid(30, 30, -1); },
          {{1, 1, 31, 31}, {33, 1, 63, 31}}},
-        {"grid after a cell", 64, 32,
+        {"grid after a cell",
+         64,
+         32,
          [](ImageMap& m) {
              m.addCell(5, 6, 7, 8);
              m.addCellGrid(32, 32, -1);
          },
          {{5, 6, 7, 8}, {0, 0, 32, 32}, {32, 0, 64, 32}}},
         {"count 0", 64, 32, [](ImageMap& m) { m.addCellGrid(32, 32, 0); }, {}},
-        {"unknown size", -1, -1,
+        {"unknown size",
+         -1,
+         -1,
          [](ImageMap& m) {
              m.addCellGrid(8, 8, -1);
              m.addPaddedCellGrid(8, 8, -1);
              m.addFullImageCell();
          },
          {{0, 0, -1, -1}}},
-        {"cell size 0", 64, 32,
+        {"cell size 0",
+         64,
+         32,
          [](ImageMap& m) {
              m.addCellGrid(0, 8, -1);
              m.addPaddedCellGrid(8, -3, -1);
@@ -334,7 +346,7 @@ TEST_F(ImageMapDraw, ClippingCutsTheSourceAlongWithTheDestination)
         bool clipOn;
         int x, y;
         Box box;
-        int sourceX, sourceY;   // what lands on the box's top-left
+        int sourceX, sourceY; // what lands on the box's top-left
     };
     const Case cases[] = {
         {"right and bottom cut", true, 80, 90, {80, 90, 100, 100}, 8, 8},
@@ -382,8 +394,8 @@ TEST_F(ImageMapDraw, InvalidCurrentCellDrawsNothing)
 // the integer draw truncates to a whole pixel.
 TEST_F(ImageMapDraw, CentreKeptDrawsPlaceOddCellsAPixelUpAndLeft)
 {
-    map->addCell(8, 8, 48, 48);   // 40 x 40
-    map->addCell(8, 8, 13, 13);   // 5 x 5
+    map->addCell(8, 8, 48, 48); // 40 x 40
+    map->addCell(8, 8, 13, 13); // 5 x 5
     map->setCell(1);
     map->drawCellF(80, 90, 0, 1, 1, false, false);
     Box box = paintedBox();

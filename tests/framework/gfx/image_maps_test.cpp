@@ -211,7 +211,7 @@ TEST_F(ImageMapsTest, UnusableListLeavesTheRegistryEmpty)
 {
     struct Case {
         const char* what;
-        const char* text;   // null: no file
+        const char* text; // null: no file
         const char* logged;
     };
     const Case cases[] = {

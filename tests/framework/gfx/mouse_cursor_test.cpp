@@ -45,9 +45,8 @@ TEST_F(MouseCursorTest, HotSpotSitsOnThePointer)
         Rgba colour;
         int left, top;
     };
-    const Case cases[] = {{MouseCursor::Arrow, kRed, 100, 100},
-                          {MouseCursor::Hand, kGreen, 88, 99},
-                          {MouseCursor::Caret, kBlue, 93, 94}};
+    const Case cases[] = {
+        {MouseCursor::Arrow, kRed, 100, 100}, {MouseCursor::Hand, kGreen, 88, 99}, {MouseCursor::Caret, kBlue, 93, 94}};
     MouseCursor cursor;
     cursor.setPosition(100, 100);
     for (const Case& c : cases) {

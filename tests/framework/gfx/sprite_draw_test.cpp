@@ -29,8 +29,7 @@ class SpriteDrawTest : public DrawTest {
 protected:
     // A loaded map of the picture, with one cell per rectangle given (default: the
     // whole picture). mapWidth stands in for the width "imagemaps.xml" would give.
-    ImageMap* map(const std::string& name, const Picture& picture, std::vector<CellRect> cells = {},
-                  int mapWidth = -1)
+    ImageMap* map(const std::string& name, const Picture& picture, std::vector<CellRect> cells = {}, int mapWidth = -1)
     {
         writePicture(folder + name + ".png", picture);
         auto made = std::make_unique<ImageMap>(folder, name);
@@ -77,7 +76,7 @@ TEST_F(SpriteDrawTest, DrawnWidthFollowsTheSizeOrTheExplicitScale)
     struct Case {
         const char* what;
         int cellW, cellH;
-        double viewScale, size, scale;   // scale 0: none set
+        double viewScale, size, scale; // scale 0: none set
         int width, height;
     };
     const Case cases[] = {
@@ -162,12 +161,37 @@ TEST_F(SpriteDrawTest, NothingIsDrawnWithoutAPictureOrACellToShow)
     };
     const Case cases[] = {
         {"no image and no animation", [](Sprite&) {}},
-        {"a frame without image map", [&](Sprite& s) { s.setImage(picture); s.setAnimation(&blank, nullptr); }},
-        {"an animation without frames", [&](Sprite& s) { s.setImage(picture); s.setAnimation(&empty, nullptr); }},
-        {"a cell of width 0", [&](Sprite& s) { s.setImage(picture); s.setCell(1); }},
-        {"a cell the map does not have", [&](Sprite& s) { s.setImage(picture); s.setCell(5); }},
-        {"a cell the map does not have, scaled", [&](Sprite& s) { s.setImage(picture); s.setCell(-1); s.setScale(2); }},
-        {"size images all empty", [&](Sprite& s) { s.setImage(picture); s.setImageCount(2); }},
+        {"a frame without image map",
+         [&](Sprite& s) {
+             s.setImage(picture);
+             s.setAnimation(&blank, nullptr);
+         }},
+        {"an animation without frames",
+         [&](Sprite& s) {
+             s.setImage(picture);
+             s.setAnimation(&empty, nullptr);
+         }},
+        {"a cell of width 0",
+         [&](Sprite& s) {
+             s.setImage(picture);
+             s.setCell(1);
+         }},
+        {"a cell the map does not have",
+         [&](Sprite& s) {
+             s.setImage(picture);
+             s.setCell(5);
+         }},
+        {"a cell the map does not have, scaled",
+         [&](Sprite& s) {
+             s.setImage(picture);
+             s.setCell(-1);
+             s.setScale(2);
+         }},
+        {"size images all empty",
+         [&](Sprite& s) {
+             s.setImage(picture);
+             s.setImageCount(2);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

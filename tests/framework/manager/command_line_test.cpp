@@ -42,12 +42,8 @@ TEST(CommandLine, RendererChoice)
         int driver;
     };
     const Case cases[] = {
-        {"", 1},
-        {"-opengl ", 0},
-        {"-opengl -direct3d ", 1},
-        {"-direct3d -opengl ", 1},
-        {"-metal ", 1},
-        {"-opengl -metal ", 1},
+        {"", 1},        {"-opengl ", 0},        {"-opengl -direct3d ", 1}, {"-direct3d -opengl ", 1},
+        {"-metal ", 1}, {"-opengl -metal ", 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(chooseRenderDriver(c.line), c.driver) << "line: " << c.line;

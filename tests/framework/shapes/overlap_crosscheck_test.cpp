@@ -121,8 +121,7 @@ public:
 
     // The shape's world centre, from a random offset and pose applied to shape; a
     // square pose turns the owner by whole quarter turns only.
-    template <class S>
-    Vector2 place(S& shape, double& ownerAngle, double& scale, bool square = false)
+    template <class S> Vector2 place(S& shape, double& ownerAngle, double& scale, bool square = false)
     {
         const Vector2 offset(between(-1, 1), between(-1, 1));
         const bool mirrorX = coin();

@@ -12,8 +12,7 @@ struct Pose {
     double scale = 1.0;
 };
 
-template <class S>
-S placed(S shape, const Pose& pose = {})
+template <class S> S placed(S shape, const Pose& pose = {})
 {
     shape.setOrigin(pose.origin);
     shape.setScale(pose.scale);

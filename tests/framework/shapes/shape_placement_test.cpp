@@ -39,8 +39,8 @@ TEST(ShapePlacement, AngleIsKeptInOneTurn)
     };
     // -1e-14 wraps to a value that rounds to a whole turn.
     const std::vector<Case> cases = {
-        {-90, 270}, {360, 0},       {720.5, 0.5},    {-720, 0}, {359.5, 359.5}, {-1e-14, 0},
-        {kNaN, 0},  {kInfinity, 0}, {-kInfinity, 0},
+        {-90, 270},  {360, 0},  {720.5, 0.5},   {-720, 0},       {359.5, 359.5},
+        {-1e-14, 0}, {kNaN, 0}, {kInfinity, 0}, {-kInfinity, 0},
     };
     OGUI::Circle shape(Vector2(), 1);
     for (const Case& c : cases) {

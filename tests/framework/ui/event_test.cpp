@@ -89,16 +89,12 @@ TEST_F(EventTest, KeyEventsCarryTheFrameworkIndexAndOtherEventsMinusOne)
         int expected;
     };
     const Case cases[] = {
-        {EngineEvent::KeyDown, 25, 25},
-        {EngineEvent::KeyUp, 0, 0},
-        {EngineEvent::KeyDown, 88, 101},                  // the grave-accent key
-        {EngineEvent::KeyUp, 88, 101},
-        {EngineEvent::KeyDown, KInput::kNoKey, 100},
-        {EngineEvent::KeyDown, 101, -1},                  // apostrophe: index 101 is taken
-        {EngineEvent::KeyDown, -5, -1},
-        {EngineEvent::MouseMove, 25, -1},
-        {EngineEvent::Character, 25, -1},
-        {EngineEvent::ButtonDown, 88, -1},
+        {EngineEvent::KeyDown, 25, 25},   {EngineEvent::KeyUp, 0, 0},
+        {EngineEvent::KeyDown, 88, 101}, // the grave-accent key
+        {EngineEvent::KeyUp, 88, 101},    {EngineEvent::KeyDown, KInput::kNoKey, 100},
+        {EngineEvent::KeyDown, 101, -1}, // apostrophe: index 101 is taken
+        {EngineEvent::KeyDown, -5, -1},   {EngineEvent::MouseMove, 25, -1},
+        {EngineEvent::Character, 25, -1}, {EngineEvent::ButtonDown, 88, -1},
         {EngineEvent::Wheel, 25, -1},
     };
     for (const Case& c : cases) {

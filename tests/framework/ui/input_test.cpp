@@ -116,9 +116,9 @@ TEST_F(InputTest, KeyIndicesReadTheirEngineKeysWithTheGraveAccentAt101)
         bool expected;
     };
     const Case cases[] = {
-        {25, 25, true},  {0, 0, true},    {99, 99, true},   {88, 101, true}, {88, 88, false},
-        {101, 101, false}, {100, 100, false}, {KInput::kNoKey, 100, false},
-        {25, -1, false}, {25, 102, false}, {25, INT_MIN, false}, {25, INT_MAX, false},
+        {25, 25, true},  {0, 0, true},      {99, 99, true},       {88, 101, true},
+        {88, 88, false}, {101, 101, false}, {100, 100, false},    {KInput::kNoKey, 100, false},
+        {25, -1, false}, {25, 102, false},  {25, INT_MIN, false}, {25, INT_MAX, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "engine key " << c.engineKeyHeld << " index " << c.index);
@@ -134,8 +134,8 @@ TEST_F(InputTest, FindKeyGivesTheOnlyIndexOfAnEngineKey)
         int engineKey;
         int index;
     };
-    const Case cases[] = {{0, 0},     {52, 52},   {87, 87},    {89, 89},      {99, 99},       {88, 101},
-                          {107, 100}, {100, -1},  {101, -1},   {-1, -1},      {108, -1},      {INT_MIN, -1}};
+    const Case cases[] = {{0, 0},     {52, 52},  {87, 87},  {89, 89}, {99, 99},  {88, 101},
+                          {107, 100}, {100, -1}, {101, -1}, {-1, -1}, {108, -1}, {INT_MIN, -1}};
     for (const Case& c : cases)
         EXPECT_EQ(Input::findKey(c.engineKey), c.index) << c.engineKey;
     for (int index = 0; index < Input::keyIndexCount; ++index) {

@@ -2,9 +2,9 @@
 // shadow drawn on the OpenGL renderer in the label's colours and opacity.
 #include "framework/ui/label.h"
 
+#include "framework/data/paths.h"
 #include "framework/gfx/font.h"
 #include "framework/gfx/fonts.h"
-#include "framework/data/paths.h"
 #include "platform/ktext_engine.h"
 #include "tests/framework/gfx/render_fixture.h"
 #include "tests/framework/ui/window_fixture.h"
@@ -27,7 +27,7 @@ protected:
 
     Font* font() const { return label.getFont(); }
 
-    OGUI::Window root;   // 800 x 600
+    OGUI::Window root; // 800 x 600
     OGUI::Label label;
 };
 
@@ -205,13 +205,13 @@ TEST_F(LabelDrawTest, ShadowAndTextFadeWithTheParent)
 {
     const struct {
         double parentAlpha;
-        double r;   // the text's own red: 0 leaves only the shadow to see
+        double r; // the text's own red: 0 leaves only the shadow to see
         bool shadow;
         int brightest;
     } cases[] = {
         {1.0, 1, false, 255},
         {0.5, 1, false, 128},
-        {1.0, 0, true, 89},   // the default shadow: grey 0.7 at 0.5 opacity
+        {1.0, 0, true, 89}, // the default shadow: grey 0.7 at 0.5 opacity
         {0.5, 0, true, 45},
     };
     for (const auto& c : cases) {

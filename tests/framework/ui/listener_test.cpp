@@ -81,7 +81,7 @@ protected:
             b->setListener(&owner);
             b->setMargin(100 * i, 0);
             b->setSize(100, 100);
-            owner.addChild(b);   // button2 is the front one
+            owner.addChild(b); // button2 is the front one
         }
         root.updateAll();
     }
@@ -183,7 +183,7 @@ TEST_F(ListenerTest, AListenerMayAddAndRemoveWindowsFromAPress)
 
 TEST_F(ListenerTest, AListenerMayDeleteWindowsWhileTheTreeUpdatesOrHandlesKeys)
 {
-    root.mouseDown(50, 50, 1);   // button0 pressed: it repeats from its update
+    root.mouseDown(50, 50, 1); // button0 pressed: it repeats from its update
     int repeats = 0;
     struct Repeats : OGUI::Listener {
         std::function<void(OGUI::Window*)> onRepeat;

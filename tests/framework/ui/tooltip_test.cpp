@@ -2,9 +2,9 @@
 // what it draws on the OpenGL renderer.
 #include "framework/ui/tooltip.h"
 
+#include "framework/data/paths.h"
 #include "framework/gfx/font.h"
 #include "framework/gfx/fonts.h"
-#include "framework/data/paths.h"
 #include "platform/ktext_engine.h"
 #include "tests/framework/gfx/render_fixture.h"
 #include "tests/framework/ui/window_fixture.h"
@@ -36,7 +36,7 @@ protected:
     int widthOf(const std::string& text) const { return font()->getTextWidth(text) + 6; }
     int height() const { return font()->getLineHeight() + 2; }
 
-    TooltipHost host;   // 800 x 600
+    TooltipHost host; // 800 x 600
     OGUI::Tooltip tooltip;
 };
 
@@ -66,9 +66,9 @@ TEST_F(TooltipTest, TheBoxStaysInsideTheScreenBelowOrAboveThePointer)
         {0, 100, 5, 135},
         {-50, 100, 5, 135},
         {300, 100, 300, 135},
-        {800 - 5 - w, 100, 800 - 5 - w, 135},           // just fits on the right
-        {790, 100, 800 - 5 - w, 135},                   // ends 5 pixels from the right edge
-        {300, lowestBelow, 300, lowestBelow + 35},      // its bottom just reaches 5 pixels above the edge
+        {800 - 5 - w, 100, 800 - 5 - w, 135},      // just fits on the right
+        {790, 100, 800 - 5 - w, 135},              // ends 5 pixels from the right edge
+        {300, lowestBelow, 300, lowestBelow + 35}, // its bottom just reaches 5 pixels above the edge
         {300, lowestBelow + 1, 300, lowestBelow + 1 - h - 6},
         {300, 599, 300, 599 - h - 6},
     };

@@ -151,8 +151,13 @@ TEST_F(TransitionTest, ShortDurationsAreRaisedToTheMinimum)
 {
     const struct {
         double given, kept;
-    } cases[] = {{0, 0.05},    {-2, 0.05}, {0.03, 0.05}, {0.05, 0.05}, {0.2, 0.2},
-                 {std::nan(""), 0.05}, {std::numeric_limits<double>::infinity(), 0.05}};
+    } cases[] = {{0, 0.05},
+                 {-2, 0.05},
+                 {0.03, 0.05},
+                 {0.05, 0.05},
+                 {0.2, 0.2},
+                 {std::nan(""), 0.05},
+                 {std::numeric_limits<double>::infinity(), 0.05}};
     for (const auto& c : cases) {
         Transition t;
         t.setDuration(c.given);
@@ -245,13 +250,12 @@ TEST_F(TransitionTest, ASlideOutCarriesTheWindowJustOffTheRootAlongTheAngle)
         double angle;
         int x, y;
     } cases[] = {
-        {90, 100, -100},   // up: the bottom edge reaches the root's top
-        {0, 800, 0},       // right: the left edge reaches the root's right
-        {180, -200, 0},    // left: the right edge reaches the root's left
-        {270, 100, 600},   // down
-        {-90, 100, 600},
-        {450, 100, -100},  // more than a turn is the same direction
-        {45, 200, -100},   // diagonal: the nearer edge decides
+        {90, 100, -100},                   // up: the bottom edge reaches the root's top
+        {0, 800, 0},                       // right: the left edge reaches the root's right
+        {180, -200, 0},                    // left: the right edge reaches the root's left
+        {270, 100, 600},                   // down
+        {-90, 100, 600}, {450, 100, -100}, // more than a turn is the same direction
+        {45, 200, -100},                   // diagonal: the nearer edge decides
     };
     for (const auto& c : cases) {
         a.setVisible(true);

@@ -74,7 +74,7 @@ TEST_F(WindowChildrenTest, ImmediateReordersMoveEveryOccurrence)
 {
     parent.addChild(&a);
     parent.addChild(&b);
-    parent.addChild(&c);   // c b a
+    parent.addChild(&c); // c b a
     parent.bringChildToFront(&a);
     EXPECT_EQ(order(), (std::vector<OGUI::Window*>{&a, &c, &b}));
     parent.sendChildToBack(&c);
@@ -93,7 +93,7 @@ TEST_F(WindowChildrenTest, QueuedRaisesApplyBeforeLowersEachInQueueOrder)
 {
     parent.addChild(&a);
     parent.addChild(&b);
-    parent.addChild(&c);   // c b a
+    parent.addChild(&c); // c b a
     parent.queueLower(&c);
     parent.queueRaise(&a);
     parent.queueRaise(&b);
@@ -108,7 +108,7 @@ TEST_F(WindowChildrenTest, QueuedRaisesApplyBeforeLowersEachInQueueOrder)
 TEST_F(WindowChildrenTest, ARaiseByNameDuringTheUpdateTakesEffectAfterTheSubtreeAndBeforeDrawing)
 {
     parent.addChild(&a);
-    parent.addChild(&b);   // b a; updated back to front: a, b
+    parent.addChild(&b); // b a; updated back to front: a, b
     a.onUpdate = [this] { parent.raiseChildByName("a"); };
     parent.updateAll();
     EXPECT_EQ(log, (std::vector<std::string>{"parent:update", "a:update", "b:update"}));
@@ -176,7 +176,7 @@ TEST_F(WindowChildrenTest, ADeletedWindowLeavesItsParentAndItsChildrenLiveOn)
     EXPECT_TRUE(order().empty());
     EXPECT_EQ(a.getParent(), nullptr);
     EXPECT_EQ(b.getParent(), nullptr);
-    parent.updateAll();   // the queued raise is gone with it
+    parent.updateAll(); // the queued raise is gone with it
     EXPECT_TRUE(order().empty());
     a.updateAll();
     EXPECT_EQ(log.back(), "a:update");
@@ -232,7 +232,7 @@ TEST_F(WindowChildrenTest, UpdatesThatDeleteOrAddWindowsSkipTheDeletedAndKeepGoi
     Probe newcomer("newcomer", &log);
     parent.addChild(victim.get());
     parent.addChild(&b);
-    parent.addChild(&a);   // a b victim; updated victim, b, a
+    parent.addChild(&a); // a b victim; updated victim, b, a
     victim->onUpdate = [&] { parent.addChild(&newcomer); };
     b.onUpdate = [&] { victim.reset(); };
     a.onUpdate = [&] { parent.removeChild(&c); };
@@ -244,7 +244,7 @@ TEST_F(WindowChildrenTest, UpdatesThatDeleteOrAddWindowsSkipTheDeletedAndKeepGoi
     // A sibling not yet updated is deleted by one updated before it.
     log.clear();
     auto later = std::make_unique<Probe>("later", &log);
-    parent.addChild(later.get());   // updated last
+    parent.addChild(later.get()); // updated last
     b.onUpdate = [&] { later.reset(); };
     parent.updateAll();
     EXPECT_EQ(log, (std::vector<std::string>{"parent:update", "b:update", "a:update", "newcomer:update"}));

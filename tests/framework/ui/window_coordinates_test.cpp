@@ -30,7 +30,7 @@ TEST_F(WindowCoordinatesTest, TheVirtualSpaceStartsAsTheConfiguredScreenAroundTh
 
 TEST_F(WindowCoordinatesTest, VirtualToScreenScalesWhileScreenToVirtualOnlyTranslates)
 {
-    Probe w;   // 100 x 100 at the origin, virtual -683..683 across
+    Probe w; // 100 x 100 at the origin, virtual -683..683 across
     EXPECT_EQ(w.virtualToScreenX(0.0), 50);
     EXPECT_EQ(w.virtualToScreenXInt(683), 100);
     EXPECT_EQ(w.screenToVirtualX(50), -633);

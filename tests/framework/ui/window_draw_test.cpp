@@ -19,8 +19,7 @@ public:
     void draw() override
     {
         ShapeDrawer::instance()->fillRect(getScreenLeft(), getScreenTop(), getScreenRight(), getScreenBottom(),
-                                          colour_.r / 255.0, colour_.g / 255.0, colour_.b / 255.0,
-                                          getEffectiveAlpha());
+                                          colour_.r / 255.0, colour_.g / 255.0, colour_.b / 255.0, getEffectiveAlpha());
         Probe::draw();
     }
     void drawAfterChildren() override { note("drawAfterChildren"); }
@@ -60,7 +59,7 @@ protected:
     }
 
     TestHost host;
-    std::vector<std::string> log;   // outlives the windows and their transitions
+    std::vector<std::string> log; // outlives the windows and their transitions
     Probe root{"root"};
 };
 
@@ -95,7 +94,7 @@ TEST_F(WindowDrawTest, HiddenUndrawnAndJustShownWindowsAreNotDrawn)
     undrawn.setDrawn(false);
     late.setVisible(false);
     root.updateAll();
-    late.setVisible(true);   // shown during the frame
+    late.setVisible(true); // shown during the frame
     root.draw();
     EXPECT_TRUE(paintedBox().empty());
 

@@ -137,14 +137,8 @@ public:
         OGUI::Window::handleEvent(e);
         run(onHandleEvent);
     }
-    void onShow() override
-    {
-        note(std::string("onShow visible=") + (visible_ ? "1" : "0"));
-    }
-    void onHide() override
-    {
-        note(std::string("onHide visible=") + (visible_ ? "1" : "0"));
-    }
+    void onShow() override { note(std::string("onShow visible=") + (visible_ ? "1" : "0")); }
+    void onHide() override { note(std::string("onHide visible=") + (visible_ ? "1" : "0")); }
     void onFocusGained() override { note("onFocusGained"); }
     void onFocusLost() override { note("onFocusLost"); }
     void onTransitionFinished(bool visibleAtEnd) override

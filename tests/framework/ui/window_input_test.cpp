@@ -44,7 +44,7 @@ protected:
         root.mouseUp(x, y, 1);
     }
 
-    std::vector<std::string> transitions;   // outlives the windows that own transitions
+    std::vector<std::string> transitions; // outlives the windows that own transitions
     std::vector<std::string> log;
     Probe root{"root", &log};
     Probe screen{"screen", &log};
@@ -66,9 +66,9 @@ TEST_F(WindowInputTest, EachWindowHandsItsChildrenItsOwnLocalPixels)
     addOverlappingPair();
     log.clear();
     root.mouseDown(260, 160, 1);
-    EXPECT_EQ(log, (std::vector<std::string>{"root:mouseDown 260,160", "screen:mouseDown 260,160",
-                                             "front:mouseDown 160,110", "front:onFocusGained",
-                                             "screen:onFocusGained"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"root:mouseDown 260,160", "screen:mouseDown 260,160", "front:mouseDown 160,110",
+                                        "front:onFocusGained", "screen:onFocusGained"}));
     EXPECT_TRUE(root.isPressed());
     EXPECT_TRUE(front.isPressed());
     EXPECT_FALSE(back.isPressed()) << "the one nearer the front takes the press";
@@ -78,7 +78,7 @@ TEST_F(WindowInputTest, RaiseOnClickBringsThePressedWindowForwardBeforeTheReleas
 {
     addOverlappingPair();
     back.setRaiseOnClick(true);
-    root.mouseDown(220, 160, 1);   // only the back one is there
+    root.mouseDown(220, 160, 1); // only the back one is there
     EXPECT_EQ(screen.children().front(), &back);
     root.mouseUp(260, 160, 1);
     EXPECT_TRUE(logged("back:mouseUp")) << "now in front, it is released over";
@@ -112,7 +112,7 @@ TEST_F(WindowInputTest, AWindowThatKeepsItsFocusStaysFocusedButItsChildrenDoNot)
     pinned.setKeepFocus(true);
     EXPECT_TRUE(pinned.hasFocus());
     log.clear();
-    click(200, 100);   // on the screen
+    click(200, 100); // on the screen
     EXPECT_TRUE(screen.hasFocus());
     EXPECT_TRUE(pinned.hasFocus());
     EXPECT_FALSE(pinnedChild.hasFocus());
@@ -135,7 +135,7 @@ TEST_F(WindowInputTest, FocusHooksRunOnlyOnAChange)
 TEST_F(WindowInputTest, DraggingOffAPressedWindowReleasesItOutsideAndTheOneUnderThePointerOver)
 {
     addOverlappingPair();
-    root.mouseDown(220, 160, 1);   // back
+    root.mouseDown(220, 160, 1); // back
     root.mouseDrag(330, 160, 1, true);
     EXPECT_TRUE(logged("back:mouseDrag"));
     EXPECT_FALSE(logged("front:mouseDrag")) << "only pressed windows follow the drag";
@@ -152,7 +152,7 @@ TEST_F(WindowInputTest, ReleasingOverTwoStackedPressedWindowsReleasesTheFrontOne
 {
     addOverlappingPair();
     root.mouseDown(260, 160, 1);
-    back.mouseDown(210, 110, 1);   // both pressed now
+    back.mouseDown(210, 110, 1); // both pressed now
     log.clear();
     root.mouseUp(260, 160, 1);
     EXPECT_TRUE(logged("front:mouseUp"));
@@ -196,14 +196,18 @@ TEST_F(WindowInputTest, HitShapesDecideWhatThePointerIsOver)
 {
     struct Case {
         const char* what;
-        int shape;   // 0 box, 1 circle, 2 rectangle
+        int shape; // 0 box, 1 circle, 2 rectangle
         int px, py;
         bool hit;
     } cases[] = {
-        {"box left edge", 0, 10, 20, true},  {"box right edge is outside", 0, 110, 20, false},
-        {"box bottom edge is outside", 0, 10, 70, false}, {"circle centre", 1, 40, 40, true},
-        {"circle edge counts", 1, 50, 40, true}, {"circle corner is outside", 1, 48, 48, false},
-        {"rectangle inside", 2, 15, 25, true}, {"rectangle far edge", 2, 30, 25, false},
+        {"box left edge", 0, 10, 20, true},
+        {"box right edge is outside", 0, 110, 20, false},
+        {"box bottom edge is outside", 0, 10, 70, false},
+        {"circle centre", 1, 40, 40, true},
+        {"circle edge counts", 1, 50, 40, true},
+        {"circle corner is outside", 1, 48, 48, false},
+        {"rectangle inside", 2, 15, 25, true},
+        {"rectangle far edge", 2, 30, 25, false},
     };
     for (const Case& c : cases) {
         Probe w;
@@ -225,7 +229,7 @@ TEST_F(WindowInputTest, RelativeHitsUseTheBoxInParentFractions)
     w.setParentSize(800, 600);
     w.setRelativePosition(0.25, 0.5);
     w.setRelativeSize(0.5, 0.25);
-    w.setHitCircle(0, 0, 1);   // not used by the relative test
+    w.setHitCircle(0, 0, 1); // not used by the relative test
     EXPECT_TRUE(w.containsRelativePoint(0.25, 0.5));
     EXPECT_TRUE(w.containsRelativePoint(0.74, 0.74));
     EXPECT_FALSE(w.containsRelativePoint(0.75, 0.6));
@@ -332,7 +336,7 @@ TEST_F(WindowInputTest, ATooltipShowsAfterTheDelayWhereThePointerWasThen)
     addOverlappingPair();
     back.setTooltip(true, "Go back");
     root.mouseEnter(210, 160, 0);
-    root.mouseMove(210, 160, 0, true);   // 10 x 10 into back: local fraction 0.1, 0.2
+    root.mouseMove(210, 160, 0, true); // 10 x 10 into back: local fraction 0.1, 0.2
     // 0.7 s of 16 ms steps: due on the 44th step (0.704 s).
     for (int i = 0; i < 43; ++i)
         root.updateAll();
@@ -359,7 +363,7 @@ TEST_F(WindowInputTest, TheTooltipWaitsForTheButtonToBeUp)
     addOverlappingPair();
     back.setTooltip(true, "x");
     back.setTooltipDelay(0.01);
-    root.mouseMove(210, 160, 1, true);   // entered with the button held
+    root.mouseMove(210, 160, 1, true); // entered with the button held
     root.updateAll();
     root.updateAll();
     EXPECT_TRUE(host.tooltips.empty());

@@ -35,12 +35,11 @@ struct AnchorCase {
 
 const AnchorCase anchorCases[] = {
     {"left and top take the margins", 800, 600, Anchor::Left, Anchor::Top, 10, 20, 200, 100, 10, 20},
-    {"right and bottom count from the far edges", 800, 600, Anchor::Right, Anchor::Bottom, 10, 20, 200, 100, 590,
-     480},
+    {"right and bottom count from the far edges", 800, 600, Anchor::Right, Anchor::Bottom, 10, 20, 200, 100, 590, 480},
     {"centre ignores the margins", 800, 600, Anchor::Centre, Anchor::Centre, 10, 20, 200, 100, 300, 250},
     {"centre rounds an odd half up", 801, 601, Anchor::Centre, Anchor::Centre, 0, 0, 200, 100, 301, 251},
-    {"a child larger than its parent centres at a negative offset", 100, 100, Anchor::Centre, Anchor::Centre, 0, 0,
-     201, 300, -50, -100},
+    {"a child larger than its parent centres at a negative offset", 100, 100, Anchor::Centre, Anchor::Centre, 0, 0, 201,
+     300, -50, -100},
 };
 
 } // namespace

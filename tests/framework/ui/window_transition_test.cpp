@@ -11,7 +11,7 @@ namespace {
 
 class WindowTransitionTest : public WindowTest {
 protected:
-    std::vector<std::string> log;   // outlives the window and its transitions
+    std::vector<std::string> log; // outlives the window and its transitions
     Probe w{"w", &log};
 };
 

@@ -11,7 +11,9 @@
 
 namespace {
 
-void silentEffect(int, void*, int, void*) {}
+void silentEffect(int, void*, int, void*)
+{
+}
 
 class IntroLoopTest : public AudioTest {
 protected:

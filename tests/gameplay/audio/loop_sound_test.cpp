@@ -12,7 +12,9 @@
 
 namespace {
 
-void silentEffect(int, void*, int, void*) {}
+void silentEffect(int, void*, int, void*)
+{
+}
 
 // Remembers what it was told, and asks for its loop sound as an entity does: with the
 // slot its last request answered, forgotten when it is released.

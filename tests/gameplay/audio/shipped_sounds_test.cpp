@@ -19,8 +19,8 @@
 namespace {
 
 // The effects the game itself looks up by name.
-const char* const kGameEffects[] = {"puff",  "yumyum",      "levelcomplete", "clock", "buzz",
-                                    "click", "scream",      "womanscream",   "cat",   "explosion"};
+const char* const kGameEffects[] = {"puff",  "yumyum", "levelcomplete", "clock", "buzz",
+                                    "click", "scream", "womanscream",   "cat",   "explosion"};
 const char* const kSongs[] = {"a.ogg", "b.ogg", "c.ogg", "alwaysloop.ogg"};
 const char* const kEffectAttributes[] = {"eatensound", "attacksound", "damagesound"};
 const char* const kLoopAttributes[] = {"loopsound", "firstloopsound"};

@@ -194,8 +194,8 @@ TEST_F(SoundBankTest, ElementsWithoutWhatTheyNeedAreSkipped)
 
 TEST_F(SoundBankTest, FileNamesThatLeaveTheSoundsFolderAreRefused)
 {
-    const char* const refused[] = {"/etc/passwd", "\\windows\\media\\ding", "C:\\sounds\\ding", "../ding",
-                                   "sub/../../ding", ".."};
+    const char* const refused[] = {"/etc/passwd", "\\windows\\media\\ding", "C:\\sounds\\ding",
+                                   "../ding",     "sub/../../ding",         ".."};
     for (const char* name : refused) {
         SCOPED_TRACE(name);
         LogCapture log;

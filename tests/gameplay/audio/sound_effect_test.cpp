@@ -12,7 +12,9 @@
 namespace {
 
 // A mixer effect is dropped when its channel stops, so it shows whether a sample restarted.
-void silentEffect(int, void*, int, void*) {}
+void silentEffect(int, void*, int, void*)
+{
+}
 
 class SoundEffectTest : public AudioTest {
 protected:
@@ -51,8 +53,8 @@ TEST_F(SoundEffectTest, RequestsBelowTheThresholdPlayNothing)
         bool plays;
     };
     const Case cases[] = {
-        {0.04f, 0.0f, false}, {0.05f, 0.0f, true},  {0.1f, 1.0f, true},     {0.1f, -1.0f, true},
-        {0.09f, 1.0f, false}, {0.1f, 3.0f, false},  {-1.0f, 0.0f, false},   {NAN, 0.0f, false},
+        {0.04f, 0.0f, false}, {0.05f, 0.0f, true},     {0.1f, 1.0f, true},     {0.1f, -1.0f, true},
+        {0.09f, 1.0f, false}, {0.1f, 3.0f, false},     {-1.0f, 0.0f, false},   {NAN, 0.0f, false},
         {1.0f, NAN, false},   {INFINITY, 0.0f, false}, {1e30f, -1e30f, false}, {1e30f, 0.0f, true},
     };
     auto sound = effect(1);
@@ -115,7 +117,10 @@ TEST_F(SoundEffectTest, TheMixerVolumeIsTheTruncatedProductOfTheThreeVolumes)
         double master;
         int percent;
     };
-    const Case cases[] = {{1.0f, 0.999f, 1.0, 99}, {0.5f, 0.8f, 0.5, 20}, {1.0f, 1.0f, 0.0, 0}, {0.0f, 1.0f, 1.0, 0},
+    const Case cases[] = {{1.0f, 0.999f, 1.0, 99},
+                          {0.5f, 0.8f, 0.5, 20},
+                          {1.0f, 1.0f, 0.0, 0},
+                          {0.0f, 1.0f, 1.0, 0},
                           {1.0f, 7.0f, 1.0, 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.base << " x " << c.volume << " x " << c.master);

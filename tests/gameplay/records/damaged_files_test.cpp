@@ -2,9 +2,9 @@
 // is ever lost, and a damaged file never takes the place of the good backup.
 #include "gameplay/records/profile_changes.h"
 
-#include "tests/support/read_only_folder.h"
 #include "tests/gameplay/records/records_fixture.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/read_only_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +54,7 @@ protected:
     static std::vector<Damage> damagesOf(const std::string& text, const std::string& root)
     {
         std::vector<Damage> damages = {{"emptied", ""}};
-        for (std::size_t cut : {std::size_t(1), text.size() / 4, text.size() / 2, text.size() * 3 / 4,
-                                text.size() - 4})
+        for (std::size_t cut : {std::size_t(1), text.size() / 4, text.size() / 2, text.size() * 3 / 4, text.size() - 4})
             damages.push_back({"cut at " + std::to_string(cut), text.substr(0, cut)});
         std::mt19937 random(20240611);
         for (int i = 0; i < 3; ++i) {
@@ -164,7 +163,8 @@ TEST_F(DamagedRecords, AFolderThatRefusesWritingKeepsTheRecordsInMemory)
         createPlayer("Cy");
         log.clear();
         EXPECT_FALSE(PlayerProfiles::instance()->save());
-        EXPECT_TRUE(log.contains("Could not save " + userFile("profiles.xml") + ": creating the temporary file failed ("))
+        EXPECT_TRUE(
+            log.contains("Could not save " + userFile("profiles.xml") + ": creating the temporary file failed ("))
             << "each failed save says which file and why";
         EXPECT_TRUE(log.contains("the profiles stay in memory"));
         EXPECT_FALSE(LevelProgress::instance()->save());

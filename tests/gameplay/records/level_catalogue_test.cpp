@@ -30,11 +30,11 @@ TEST_F(LevelCatalogueTest, EveryLevelHasItsShownName)
 {
     const LevelCatalogue* catalogue = LevelCatalogue::instance();
     const std::pair<const char*, const char*> names[] = {
-        {"soil.xml", "Laboratory 1"}, {"amoeba.xml", "Laboratory 4"}, {"bugs5.xml", "Outside 5"},
-        {"table7.xml", "Picnic Table 7"}, {"fish1.xml", "Ocean 1"}, {"grass6.xml", "Park 6"},
-        {"city8.xml", "City 8"}, {"sky1.xml", "Sky 1"}, {"space10.xml", "Orbit 10"},
-        {"space11.xml", "Cosmos 1"}, {"space19.xml", "Cosmos 9"}, {"end.xml", "Cosmos 10"},
-        {"amoebaendurance.xml", "???"}, {"space20.xml", "???"}, {"", "???"},
+        {"soil.xml", "Laboratory 1"},     {"amoeba.xml", "Laboratory 4"}, {"bugs5.xml", "Outside 5"},
+        {"table7.xml", "Picnic Table 7"}, {"fish1.xml", "Ocean 1"},       {"grass6.xml", "Park 6"},
+        {"city8.xml", "City 8"},          {"sky1.xml", "Sky 1"},          {"space10.xml", "Orbit 10"},
+        {"space11.xml", "Cosmos 1"},      {"space19.xml", "Cosmos 9"},    {"end.xml", "Cosmos 10"},
+        {"amoebaendurance.xml", "???"},   {"space20.xml", "???"},         {"", "???"},
     };
     for (const auto& [file, name] : names)
         EXPECT_EQ(catalogue->getDisplayName(file), name) << file;
@@ -50,8 +50,8 @@ TEST_F(LevelCatalogueTest, ATieEarnsTheBetterMedal)
         startWith("<medaltimes><level name=\"a.xml\" goldtime=\"30\" silvertime=\"45\" bronzetime=\"60\"/>"
                   "<level name=\"b.xml\" goldtime=\"30\"/></medaltimes>");
     const std::pair<int, Medal> medals[] = {
-        {3000, Medal::Gold}, {3001, Medal::Silver}, {4500, Medal::Silver}, {6000, Medal::Bronze},
-        {6001, Medal::None}, {1, Medal::Gold},
+        {3000, Medal::Gold},   {3001, Medal::Silver}, {4500, Medal::Silver},
+        {6000, Medal::Bronze}, {6001, Medal::None},   {1, Medal::Gold},
     };
     for (const auto& [time, medal] : medals)
         EXPECT_EQ(catalogue->medalFor("a.xml", time), medal) << time;

@@ -54,7 +54,10 @@ protected:
         return nullptr;
     }
 
-    static bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    static bool contains(const std::string& text, const std::string& part)
+    {
+        return text.find(part) != std::string::npos;
+    }
 };
 
 TEST_F(LevelProgressTest, EachLevelElementGivesOneResult)
@@ -88,8 +91,7 @@ TEST_F(LevelProgressTest, EachLevelElementGivesOneResult)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attributes);
-        LevelProgress* progress =
-            startWithTimed(std::string("<level name=\"soil.xml\" ") + c.attributes + "/>");
+        LevelProgress* progress = startWithTimed(std::string("<level name=\"soil.xml\" ") + c.attributes + "/>");
         const LevelResult* result = progress->findResult(GameMode::Timed, "soil.xml");
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(result->completed, c.completed);
@@ -101,19 +103,19 @@ TEST_F(LevelProgressTest, EachLevelElementGivesOneResult)
 TEST_F(LevelProgressTest, ProfilesAndModesAreReadAndDuplicatesJoined)
 {
     LogCapture log;
-    LevelProgress* progress = startWith(
-        "<levelprogress pq=\"12.5\">"
-        "<profile name=\"Ann\"><normal><level name=\"soil.xml\" completed=\"true\"/></normal>"
-        "<endurance><level name=\"fishendurance.xml\" completed=\"true\" timecs=\"90000\"/></endurance>"
-        "<timeattack><level name=\"blood.xml\" completed=\"true\" timecs=\"5000\"/>"
-        "<level name=\"blood.xml\" timecs=\"4000\"/><level completed=\"true\"/></timeattack>"
-        "<timeattack><level name=\"sky1.xml\" completed=\"true\"/></timeattack></profile>"
-        "<profile><normal><level name=\"city1.xml\" completed=\"true\"/></normal></profile>"
-        "<profile name=\"Bo\"/>"
-        "<profile name=\"Ann\"><timeattack><level name=\"blood.xml\" timecs=\"3000\"/>"
-        "<level name=\"bugs1.xml\" completed=\"true\" timecs=\"7000\"/></timeattack></profile>"
-        "</levelprogress>",
-        "<profiles active=\"Ann\"><profile name=\"Ann\"/><profile name=\"Bo\"/></profiles>");
+    LevelProgress* progress =
+        startWith("<levelprogress pq=\"12.5\">"
+                  "<profile name=\"Ann\"><normal><level name=\"soil.xml\" completed=\"true\"/></normal>"
+                  "<endurance><level name=\"fishendurance.xml\" completed=\"true\" timecs=\"90000\"/></endurance>"
+                  "<timeattack><level name=\"blood.xml\" completed=\"true\" timecs=\"5000\"/>"
+                  "<level name=\"blood.xml\" timecs=\"4000\"/><level completed=\"true\"/></timeattack>"
+                  "<timeattack><level name=\"sky1.xml\" completed=\"true\"/></timeattack></profile>"
+                  "<profile><normal><level name=\"city1.xml\" completed=\"true\"/></normal></profile>"
+                  "<profile name=\"Bo\"/>"
+                  "<profile name=\"Ann\"><timeattack><level name=\"blood.xml\" timecs=\"3000\"/>"
+                  "<level name=\"bugs1.xml\" completed=\"true\" timecs=\"7000\"/></timeattack></profile>"
+                  "</levelprogress>",
+                  "<profiles active=\"Ann\"><profile name=\"Ann\"/><profile name=\"Bo\"/></profiles>");
     EXPECT_EQ(recordNames(), (Names{"Ann", "Bo"}));
     EXPECT_TRUE(log.contains("has two records"));
     EXPECT_DOUBLE_EQ(progress->getTotalPlayTime(), 12.5);
@@ -143,8 +145,10 @@ TEST_F(LevelProgressTest, ProfilesAndModesAreReadAndDuplicatesJoined)
 TEST_F(LevelProgressTest, ThePlayTimeIsKeptInItsRange)
 {
     const std::pair<const char*, double> cases[] = {
-        {"<levelprogress pq=\"12.5\"/>", 12.5}, {"<levelprogress pq=\"-1\"/>", 0.0},
-        {"<levelprogress pq=\"1e300\"/>", records::maxPlayTime}, {"<levelprogress pq=\"nan\"/>", 0.0},
+        {"<levelprogress pq=\"12.5\"/>", 12.5},
+        {"<levelprogress pq=\"-1\"/>", 0.0},
+        {"<levelprogress pq=\"1e300\"/>", records::maxPlayTime},
+        {"<levelprogress pq=\"nan\"/>", 0.0},
         {"<levelprogress/>", 0.0},
     };
     for (const auto& [file, seconds] : cases)
@@ -396,12 +400,12 @@ TEST_F(LevelProgressTest, TheCountersCountTheSixtyLevelsByTheirMedals)
     // A fresh record: a few levels, each by a time of another medal.
     progress->clearProfiles();
     progress->selectProfile();
-    progress->recordResult(GameMode::Timed, "soil.xml", true, 3001);      // silver
-    progress->recordResult(GameMode::Timed, "blood.xml", true, 4500);     // silver
-    progress->recordResult(GameMode::Timed, "amoeba.xml", true, 6000);    // bronze
-    progress->recordResult(GameMode::Timed, "bacteria.xml", true, 6001);  // none
-    progress->recordResult(GameMode::Timed, "bugs1.xml", false, 100);     // gold, though not finished
-    progress->recordResult(GameMode::Timed, "bugs2.xml", true, 0);        // finished without a time: none
+    progress->recordResult(GameMode::Timed, "soil.xml", true, 3001);     // silver
+    progress->recordResult(GameMode::Timed, "blood.xml", true, 4500);    // silver
+    progress->recordResult(GameMode::Timed, "amoeba.xml", true, 6000);   // bronze
+    progress->recordResult(GameMode::Timed, "bacteria.xml", true, 6001); // none
+    progress->recordResult(GameMode::Timed, "bugs1.xml", false, 100);    // gold, though not finished
+    progress->recordResult(GameMode::Timed, "bugs2.xml", true, 0);       // finished without a time: none
     progress->recordResult(GameMode::Timed, "nosuchlevel.xml", true, 100);
     progress->recordResult(GameMode::Casual, "amoebaendurance.xml", true, 100);
     progress->recordResult(GameMode::Endurance, "soil.xml", true, 100);

@@ -36,13 +36,16 @@ TEST_F(PlayerProfilesTest, LoadingTakesTheListAndTheActiveName)
         {"<profiles active=\"Cy\"><profile name=\"Ann\"/></profiles>", "Cy", {"Ann"}},
         {"<profiles active=\"\"/>", "", {}},
         // Any child is a profile, whatever its tag; one without a name is no profile.
-        {"<profiles><player name=\"Ann\"/><x name=\"Bo\"/><profile/><profile name=\"\"/></profiles>", "Ann",
+        {"<profiles><player name=\"Ann\"/><x name=\"Bo\"/><profile/><profile name=\"\"/></profiles>",
+         "Ann",
          {"Ann", "Bo"}},
         // A repeated name keeps its first place.
-        {"<profiles><profile name=\"Bo\"/><profile name=\"Ann\"/><profile name=\"Bo\"/></profiles>", "Bo",
+        {"<profiles><profile name=\"Bo\"/><profile name=\"Ann\"/><profile name=\"Bo\"/></profiles>",
+         "Bo",
          {"Bo", "Ann"}},
         // Names are compared byte for byte.
-        {"<profiles><profile name=\"ann\"/><profile name=\"Ann\"/><profile name=\"Ann \"/></profiles>", "ann",
+        {"<profiles><profile name=\"ann\"/><profile name=\"Ann\"/><profile name=\"Ann \"/></profiles>",
+         "ann",
          {"ann", "Ann", "Ann "}},
         {"<!-- first --><other/><profiles active=\"Ann\"/>", "Ann", {}},
     };
@@ -104,11 +107,10 @@ TEST_F(PlayerProfilesTest, TheListSurvivesASaveAndTheNextStart)
     list->add("Bø");
     list->setActive("Bø");
     ASSERT_TRUE(list->save());
-    EXPECT_EQ(readText(userFile("profiles.xml")),
-              "<profiles active=\"B\xc3\xb8\">\n"
-              "    <profile name=\"Ann\" />\n"
-              "    <profile name=\"B\xc3\xb8\" />\n"
-              "</profiles>\n");
+    EXPECT_EQ(readText(userFile("profiles.xml")), "<profiles active=\"B\xc3\xb8\">\n"
+                                                  "    <profile name=\"Ann\" />\n"
+                                                  "    <profile name=\"B\xc3\xb8\" />\n"
+                                                  "</profiles>\n");
 
     PlayerProfiles::destroy();
     list = PlayerProfiles::instance();

@@ -22,16 +22,29 @@ TEST(RecordValues, NamesLoseControlCharactersAndAreCutAtACharacterStart)
         {"Ann", "Ann"},
         {"", ""},
         {"A\tn\nn\r\x7f", "Ann"},
-        {"A\xc2\x85n\xc2\x9fn", "Ann"},          // C1 controls
-        {"\xc2\xa0" "Ann\xc2\xa9", "\xc2\xa0" "Ann\xc2\xa9"}, // the characters after them stay
+        {"A\xc2\x85n\xc2\x9fn", "Ann"}, // C1 controls
+        {"\xc2\xa0"
+         "Ann\xc2\xa9",
+         "\xc2\xa0"
+         "Ann\xc2\xa9"}, // the characters after them stay
         {std::string(64, 'b'), std::string(64, 'b')},
         {std::string(65, 'b'), std::string(64, 'b')},
         // A two-byte character across the cut goes whole.
         {sixtyThree + "\xc3\xa9" + "z", sixtyThree},
         {sixtyThree + "e\xc3\xa9", sixtyThree + "e"},
         // Four-byte characters: 16 fit exactly, the 17th does not.
-        {[] { std::string s; for (int i = 0; i < 17; ++i) s += "\xf0\x9f\x98\x80"; return s; }(),
-         [] { std::string s; for (int i = 0; i < 16; ++i) s += "\xf0\x9f\x98\x80"; return s; }()},
+        {[] {
+             std::string s;
+             for (int i = 0; i < 17; ++i)
+                 s += "\xf0\x9f\x98\x80";
+             return s;
+         }(),
+         [] {
+             std::string s;
+             for (int i = 0; i < 16; ++i)
+                 s += "\xf0\x9f\x98\x80";
+             return s;
+         }()},
         // Controls go before the cut is made.
         {std::string(10, '\x01') + std::string(64, 'c'), std::string(64, 'c')},
     };

@@ -37,8 +37,8 @@ class OptionsFile : public testing::Test {
 protected:
     static std::vector<DisplayModeInfo> modes()
     {
-        return {reported(1920, 1080, 32), reported(1920, 1080, 16), reported(1280, 720, 32),
-                reported(1280, 720, 16), reported(1024, 768, 32)};
+        return {reported(1920, 1080, 32), reported(1920, 1080, 16), reported(1280, 720, 32), reported(1280, 720, 16),
+                reported(1024, 768, 32)};
     }
 
     // A new run: the settings made afresh over the same desktop.
@@ -278,8 +278,8 @@ TEST_F(OptionsFile, OutOfRangeValuesAreTakenToTheNearestBound)
     };
     const Case cases[] = {
         {"width=\"99999999\" height=\"2147483647\" depth=\"2000000000\" numruns=\"2147483647\"",
-         "sensitivity=\"1e300\"", "musicvolume=\"7\" effectvolume=\"1.0000001\"", 4096, 2160, 32,
-         Options::maxRuns, 1.0, 1.0, 1.0},
+         "sensitivity=\"1e300\"", "musicvolume=\"7\" effectvolume=\"1.0000001\"", 4096, 2160, 32, Options::maxRuns, 1.0,
+         1.0, 1.0},
         {"width=\"-5\" height=\"0\" depth=\"-2147483648\" numruns=\"-20\"", "sensitivity=\"-1e-9\"",
          "musicvolume=\"-3\" effectvolume=\"-0\"", 800, 600, 16, 1, 0.0, 0.0, 0.0},
         {"width=\"1920\" height=\"1080\" depth=\"24\" numruns=\"999999999\"", "sensitivity=\"1\"",
@@ -290,10 +290,10 @@ TEST_F(OptionsFile, OutOfRangeValuesAreTakenToTheNearestBound)
         desktop_.reset();
         // Both extremes are offered, so the clamped modes stand.
         desktop_ = std::make_unique<FakeDesktop>(
-            4096, 2160, std::vector<DisplayModeInfo>{reported(4096, 2160, 32), reported(800, 600, 16),
-                                                     reported(1920, 1080, 32)});
-        writeText(optionsPath(), std::string("<options ver13=\"true\"><display ") + c.display +
-                                     "/><control " + c.control + "/><sound " + c.sound + "/></options>");
+            4096, 2160,
+            std::vector<DisplayModeInfo>{reported(4096, 2160, 32), reported(800, 600, 16), reported(1920, 1080, 32)});
+        writeText(optionsPath(), std::string("<options ver13=\"true\"><display ") + c.display + "/><control " +
+                                     c.control + "/><sound " + c.sound + "/></options>");
         LogCapture log;
         const Options* options = Options::instance();
         EXPECT_EQ(options->getScreenWidth(), c.width);

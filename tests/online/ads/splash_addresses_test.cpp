@@ -33,9 +33,9 @@ TEST(SplashAddresses, ALinkIsAShortWebAddressWithAHost)
 {
     const std::string longest = "https://example.com/" + std::string(kMaxLinkLength - 20, 'a');
     ASSERT_EQ(longest.size(), kMaxLinkLength);
-    for (const std::string& link : {std::string("https://example.com"), std::string("http://example.com/page?x=1#y"),
-                                    std::string("HTTPS://Example.com:8080/"), std::string("https://[2001:db8::1]/"),
-                                    longest})
+    for (const std::string& link :
+         {std::string("https://example.com"), std::string("http://example.com/page?x=1#y"),
+          std::string("HTTPS://Example.com:8080/"), std::string("https://[2001:db8::1]/"), longest})
         EXPECT_TRUE(isAcceptableLink(link)) << link;
     const std::string refused[] = {"",
                                    longest + "a",
@@ -58,9 +58,9 @@ TEST(SplashAddresses, ALinkIsAShortWebAddressWithAHost)
 
 TEST(SplashAddresses, ThePictureTypeComesFromTheExtension)
 {
-    const std::pair<const char*, int> cases[] = {{"a.bmp", 0}, {"a.JPG", 1}, {"dir.png/a.tga", 2}, {"a.Png", 3},
-                                                 {"a.gif", 4}, {"a.jpeg", -1}, {"a.webp", -1}, {"png", -1},
-                                                 {"a.png.exe", -1}};
+    const std::pair<const char*, int> cases[] = {{"a.bmp", 0},   {"a.JPG", 1}, {"dir.png/a.tga", 2},
+                                                 {"a.Png", 3},   {"a.gif", 4}, {"a.jpeg", -1},
+                                                 {"a.webp", -1}, {"png", -1},  {"a.png.exe", -1}};
     for (const auto& [name, type] : cases)
         EXPECT_EQ(pictureTypeFromName(name), type) << name;
 }

@@ -1,7 +1,7 @@
 // The advertisement feed over several runs of the game: when it fetches, which
 // advertisement it chooses, what it records, and what becomes of a bad list.
-#include "tests/online/ads/splash_feed_fixture.h"
 #include "framework/data/xml_shape.h"
+#include "tests/online/ads/splash_feed_fixture.h"
 #include "tests/support/log_capture.h"
 
 #include <filesystem>
@@ -144,7 +144,7 @@ TEST_F(SplashFeedTest, AnAdvertReturnsAfterItsFrequencyUntilShownItsTimes)
         int timesshown;
         int runssincelastshown;
     };
-    const Run runs[] = {{true, 1, 1}, {false, 1, 2}, {false, 1, 3}, {true, 2, 1},
+    const Run runs[] = {{true, 1, 1},  {false, 1, 2}, {false, 1, 3}, {true, 2, 1},
                         {false, 2, 2}, {false, 2, 3}, {false, 2, 4}};
     int number = 2;
     for (const Run& run : runs) {
@@ -240,8 +240,8 @@ TEST_F(SplashFeedTest, ABadListShowsNothingAndOnlyAnArrivedOneTouchesTheRecords)
         {"a list over 256 KiB",
          LoopbackServer::ok(splashes(splash("ad", "a.bmp")) + std::string(SplashAds::kMaxListBytes, ' ')),
          SplashAds::Failed, false},
-        {"a list that never ends", LoopbackServer::Reply().send(LoopbackServer::head(200)).endless(),
-         SplashAds::Failed, false},
+        {"a list that never ends", LoopbackServer::Reply().send(LoopbackServer::head(200)).endless(), SplashAds::Failed,
+         false},
     };
     const std::string records = "<splashesshown><splashshown name=\"old\" timesshown=\"1\" runssincelastshown=\"2\"/>"
                                 "</splashesshown>";

@@ -139,16 +139,17 @@ TEST_P(LeaderboardFailureTest, CostsOnlyThatScore)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, LeaderboardFailureTest,
-    testing::Values(FailureCase{"the board is not found", [](fakestore::Knobs& k) { k.missingBoards = {"gw_soil"}; }},
-                    FailureCase{"the board found has another name",
-                                [](fakestore::Knobs& k) { k.renamedBoards = {{"gw_soil", "gw_Soil"}}; }},
-                    FailureCase{"the search is not started",
-                                [](fakestore::Knobs& k) { k.failingSearchCalls = {"gw_soil"}; }},
-                    FailureCase{"the search is lost", [](fakestore::Knobs& k) { k.lostSearches = {"gw_soil"}; }},
-                    FailureCase{"the upload is not started",
-                                [](fakestore::Knobs& k) { k.failingUploadCalls = {"gw_soil"}; }},
-                    FailureCase{"the upload is refused", [](fakestore::Knobs& k) { k.refusedUploads = {"gw_soil"}; }},
-                    FailureCase{"the upload is lost", [](fakestore::Knobs& k) { k.lostUploads = {"gw_soil"}; }}),
+    testing::Values(
+        FailureCase{"the board is not found", [](fakestore::Knobs& k) { k.missingBoards = {"gw_soil"}; }},
+        FailureCase{"the board found has another name",
+                    [](fakestore::Knobs& k) {
+                        k.renamedBoards = {{"gw_soil", "gw_Soil"}};
+                    }},
+        FailureCase{"the search is not started", [](fakestore::Knobs& k) { k.failingSearchCalls = {"gw_soil"}; }},
+        FailureCase{"the search is lost", [](fakestore::Knobs& k) { k.lostSearches = {"gw_soil"}; }},
+        FailureCase{"the upload is not started", [](fakestore::Knobs& k) { k.failingUploadCalls = {"gw_soil"}; }},
+        FailureCase{"the upload is refused", [](fakestore::Knobs& k) { k.refusedUploads = {"gw_soil"}; }},
+        FailureCase{"the upload is lost", [](fakestore::Knobs& k) { k.lostUploads = {"gw_soil"}; }}),
     [](const testing::TestParamInfo<FailureCase>& info) { return testName(info.param.what); });
 
 } // namespace

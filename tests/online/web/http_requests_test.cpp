@@ -19,7 +19,7 @@ struct AnswerCase {
     Reply reply;
     bool binary;
     int state;
-    std::string result;   // the text, or the bytes, when done
+    std::string result; // the text, or the bytes, when done
 };
 
 TEST_F(WebTest, EachAnswerEndsDoneOnlyWhenItIsAWhole200)
@@ -187,8 +187,7 @@ TEST_F(WebTest, AnAnswerEndsAtItsSizeLimitWhateverItsShape)
     const LimitCase cases[] = {
         {"exactly the limit", LoopbackServer::ok(std::string(1000, 'k')), false, 1000, HttpHelper::Done},
         {"one byte over", LoopbackServer::ok(std::string(1001, 'k')), false, 1000, HttpHelper::Failed},
-        {"chunks past the limit", LoopbackServer::chunked(std::string(1001, 'k'), 100), true, 1000,
-         HttpHelper::Failed},
+        {"chunks past the limit", LoopbackServer::chunked(std::string(1001, 'k'), 100), true, 1000, HttpHelper::Failed},
         {"a huge announced length",
          Reply().send(LoopbackServer::head(200, "Content-Length: 1000000000000\r\n")).stall(), false, listLimit,
          HttpHelper::Failed},

@@ -15,9 +15,9 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <string>
@@ -89,8 +89,7 @@ public:
         address.sin_port = 0;
         socklen_t length = sizeof address;
         if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            listen(listener_, 8) != 0 ||
-            getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            listen(listener_, 8) != 0 || getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
             return;
         }
         port_ = ntohs(address.sin_port);
@@ -242,8 +241,7 @@ private:
             holdUntilHangUp(client);
             return false;
         case Step::Endless:
-            while (sendAll(client, std::string(kEndlessPiece, 'x'))) {
-            }
+            while (sendAll(client, std::string(kEndlessPiece, 'x'))) {}
             return false;
         case Step::Close:
             return false;

@@ -1,8 +1,8 @@
 #include "world/camera/camera.h"
 
 #include "framework/core/frame_timer.h"
-#include "tests/support/log_capture.h"
 #include "framework/gfx/view_transform.h"
+#include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 

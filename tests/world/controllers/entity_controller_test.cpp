@@ -161,9 +161,8 @@ TEST_F(ControllerTest, TheAnimationFollowsTheSpeed)
         const char* wanted; // null: no animation
     };
     const Case cases[] = {
-        {"walker", 2, "idle"},     {"walker", 10, "slow"},   {"walker", 80, "fast"},
-        {"shuffler", 80, "slow"},  {"shuffler", 10, "slow"}, {"sleeper", 2, nullptr},
-        {"sleeper", 80, "slow"},
+        {"walker", 2, "idle"},    {"walker", 10, "slow"},  {"walker", 80, "fast"},  {"shuffler", 80, "slow"},
+        {"shuffler", 10, "slow"}, {"sleeper", 2, nullptr}, {"sleeper", 80, "slow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.def << " at " << c.speed);

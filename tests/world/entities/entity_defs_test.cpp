@@ -153,10 +153,14 @@ TEST_F(EntityDefsTest, SpecialKindsComeFromTheNameAndCreateTheirOwnClass)
         EntityKind kind;
     };
     const Case cases[] = {
-        {"energy1", EntityKind::energy},         {"energy2", EntityKind::energy},
-        {"galaxygroup", EntityKind::galaxyGroup}, {"galaxycluster", EntityKind::galaxyGroup},
-        {"supercluster", EntityKind::galaxyGroup}, {"policecar", EntityKind::policeCar},
-        {"clay", EntityKind::soil},               {"Clay", EntityKind::plain},
+        {"energy1", EntityKind::energy},
+        {"energy2", EntityKind::energy},
+        {"galaxygroup", EntityKind::galaxyGroup},
+        {"galaxycluster", EntityKind::galaxyGroup},
+        {"supercluster", EntityKind::galaxyGroup},
+        {"policecar", EntityKind::policeCar},
+        {"clay", EntityKind::soil},
+        {"Clay", EntityKind::plain},
         {"pebble", EntityKind::plain},
     };
     for (const Case& c : cases) {

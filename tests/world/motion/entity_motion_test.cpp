@@ -85,10 +85,10 @@ TEST_F(MotionTest, DirectTurningStepsAtTheTurningSpeedAndStopsOnTheHeading)
         double angle, angularVelocity;
     };
     const Case cases[] = {
-        {0, 10, 10, 0},      // one step reaches it
-        {0, 30, 18, 360},    // 360 per second for 0.05 s
+        {0, 10, 10, 0},   // one step reaches it
+        {0, 30, 18, 360}, // 360 per second for 0.05 s
         {30, 0, 12, -360},
-        {350, 5, 5, 0},      // across 0
+        {350, 5, 5, 0}, // across 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " to " << c.target);

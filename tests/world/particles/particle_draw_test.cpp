@@ -1,10 +1,10 @@
 #include "world/particles/particle_pool.h"
 
 #include "framework/gfx/image_maps.h"
+#include "framework/gfx/view_transform.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/render_fixture.h"
 #include "world/camera/camera.h"
-#include "framework/gfx/view_transform.h"
 
 #include <gtest/gtest.h>
 

@@ -141,7 +141,7 @@ TEST_F(EatingTest, TheTraceLinesAreWrittenOnlyWhenAskedFor)
     LogCapture log;
     eater->eatEntity(spawn("mouse", {}, 10.0));
     verboseTrace = false;
-    for (const char* line : {"Entity::eatEntity", "Entity::eatEntity 1", "Entity::eatEntity 2",
-                             "Entity::eatEntity 3", "Entity::eatEntity 4"})
+    for (const char* line : {"Entity::eatEntity", "Entity::eatEntity 1", "Entity::eatEntity 2", "Entity::eatEntity 3",
+                             "Entity::eatEntity 4"})
         EXPECT_TRUE(log.contains(line)) << line;
 }

@@ -48,15 +48,13 @@ TEST_F(ReactionLookupTest, ANamedReactionBeatsTheDefaultsAndTheLastMatchingDefau
         ReactionEffect effect;
     };
     const Case cases[] = {
-        {hunter, "rock", 10.0, kEffectBounce},     // named, although the default would eat it
-        {hunter, "prey", 10.0, kEffectEat},        // only the default applies
-        {hunter, "prey", 200.0, kEffectNone},      // nothing matches
-        {hunter, "spike", 10.0, kEffectEat},       // the named condition fails: the default applies
-        {hunter, "spike", 200.0, kEffectDamage},
-        {hunter, "hunter", 100.0, kEffectNone},    // equal areas: "smaller" fails
-        {layered, "prey", 10.0, kEffectEat},       // three defaults match: the last one counts
-        {layered, "prey", 100.0, kEffectSlide},
-        {layered, "prey", 150.0, kEffectBounce},
+        {hunter, "rock", 10.0, kEffectBounce}, // named, although the default would eat it
+        {hunter, "prey", 10.0, kEffectEat},    // only the default applies
+        {hunter, "prey", 200.0, kEffectNone},  // nothing matches
+        {hunter, "spike", 10.0, kEffectEat},   // the named condition fails: the default applies
+        {hunter, "spike", 200.0, kEffectDamage}, {hunter, "hunter", 100.0, kEffectNone}, // equal areas: "smaller" fails
+        {layered, "prey", 10.0, kEffectEat}, // three defaults match: the last one counts
+        {layered, "prey", 100.0, kEffectSlide},  {layered, "prey", 150.0, kEffectBounce},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.self->getDef()->name << " meets " << c.other << " of " << c.area);
@@ -84,10 +82,14 @@ TEST_F(ReactionLookupTest, EqualAreasUnderEachCondition)
         bool holds;
     };
     const Case cases[] = {
-        {kConditionNone, 100.0, false},        {kConditionAll, 100.0, true},
-        {kConditionSmaller, 100.0, false},     {kConditionSmallerEqual, 100.0, true},
-        {kConditionLarger, 100.0, false},      {kConditionLargerEqual, 100.0, true},
-        {kConditionSmaller, 99.0, true},       {kConditionLarger, 101.0, true},
+        {kConditionNone, 100.0, false},
+        {kConditionAll, 100.0, true},
+        {kConditionSmaller, 100.0, false},
+        {kConditionSmallerEqual, 100.0, true},
+        {kConditionLarger, 100.0, false},
+        {kConditionLargerEqual, 100.0, true},
+        {kConditionSmaller, 99.0, true},
+        {kConditionLarger, 101.0, true},
         {static_cast<SizeCondition>(9), 100.0, false},
     };
     for (const Case& c : cases) {

@@ -124,11 +124,12 @@ TEST_F(TileLayerDrawTest, NothingIsDrawnForEmptyOrUnseenLayers)
         Vector2 position;
     };
     const Case cases[] = {
-        {"tiles without width", R"(<tilelayer tileswide="3" tileshigh="3" tilewidth="0" tileheight="64">)" +
-                                    tiles("red", 8) + tiles("green", 1) + "</tilelayer>",
+        {"tiles without width",
+         R"(<tilelayer tileswide="3" tileshigh="3" tilewidth="0" tileheight="64">)" + tiles("red", 8) +
+             tiles("green", 1) + "</tilelayer>",
          {0, 0}},
-        {"tiles without height", R"(<tilelayer tileswide="3" tileshigh="3" tilewidth="64" tileheight="0">)" +
-                                     tiles("red", 9) + "</tilelayer>",
+        {"tiles without height",
+         R"(<tilelayer tileswide="3" tileshigh="3" tilewidth="64" tileheight="0">)" + tiles("red", 9) + "</tilelayer>",
          {0, 0}},
         {"a view left of the level", tileLayer(3, 3, tiles("red", 8) + tiles("green", 1)), {-1000, 0}},
         {"tiles of no definition", tileLayer(3, 3, tiles("nosuch", 9)), {0, 0}},
@@ -198,8 +199,7 @@ TEST_F(TileLayerDrawTest, ATileIsMirroredByItsFlipExclusiveOrItsFramesFlip)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         clear(kBlack);
-        loadLevel(tileLayer(2, 1,
-                            tiles(c.tile, 1, c.flipX ? "flipx=\"true\"" : "") + tiles("null", 1)));
+        loadLevel(tileLayer(2, 1, tiles(c.tile, 1, c.flipX ? "flipx=\"true\"" : "") + tiles("null", 1)));
         layers->drawBack(view());
         const Rgba left = c.mirrored ? kWhite : kYellow;
         const Rgba right = c.mirrored ? kYellow : kWhite;

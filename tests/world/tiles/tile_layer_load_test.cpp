@@ -82,15 +82,20 @@ TEST_F(TileLayerLoadTest, TilesFillTheCellsRowByRowAndCellsWithoutOneStayEmpty)
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {"row by row", tileLayer(2, 2, tiles("red", 1) + tiles("green", 1) + tiles("blue", 1) + tiles("yellow", 1)),
+        {"row by row",
+         tileLayer(2, 2, tiles("red", 1) + tiles("green", 1) + tiles("blue", 1) + tiles("yellow", 1)),
          {"red", "green", "blue", "yellow"}},
-        {"fewer tiles than cells", tileLayer(3, 2, tiles("red", 1) + tiles("green", 1)),
+        {"fewer tiles than cells",
+         tileLayer(3, 2, tiles("red", 1) + tiles("green", 1)),
          {"red", "green", kEmpty, kEmpty, kEmpty, kEmpty}},
-        {"more tiles than cells", tileLayer(2, 1, tiles("red", 1) + tiles("green", 1) + tiles("blue", 1)),
+        {"more tiles than cells",
+         tileLayer(2, 1, tiles("red", 1) + tiles("green", 1) + tiles("blue", 1)),
          {"red", "green"}},
-        {"\"null\" and no name", tileLayer(3, 1, tiles("null", 1) + "<tile/>" + tiles("blue", 1)),
+        {"\"null\" and no name",
+         tileLayer(3, 1, tiles("null", 1) + "<tile/>" + tiles("blue", 1)),
          {kEmpty, kEmpty, "blue"}},
-        {"other elements are skipped", tileLayer(2, 1, tiles("red", 1) + "<decal name=\"blue\"/>" + tiles("green", 1)),
+        {"other elements are skipped",
+         tileLayer(2, 1, tiles("red", 1) + "<decal name=\"blue\"/>" + tiles("green", 1)),
          {"red", "green"}},
     };
     for (const Case& c : cases) {

@@ -82,22 +82,34 @@ TEST_F(FancyWindowTest, AFrameInsideTheScreenHasBandsFillAndMirroredCorners)
     ASSERT_NE(ImageMaps::findCell("gui_window_bigtopleft"), nullptr);
     make(20, 30, 200, 160); // L 20, T 30, R 220, B 190
     drawFrame();
-    expectPixels(screen,
-                 {
-                     {120, 30, kBlack, "top black"}, {120, 31, kBlack, "top black"},
-                     {120, 32, kOrange, "top orange"}, {120, 36, kOrange, "top orange"},
-                     {120, 37, kFill, "fill"}, {120, 187, kOrange, "bottom orange"}, {120, 188, kBlack, "bottom black"}, {120, 189, kBlack, "bottom black"},
-                     {21, 110, kBlack, "left black"}, {26, 110, kOrange, "left orange"}, {27, 110, kFill, "fill"},
-                     {219, 110, kBlack, "right black"}, {213, 110, kOrange, "right orange"},
-                     // Each corner rounds off: clear at the very corner, orange on the
-                     // curve, the fill inside it.
-                     {20, 30, kGround, "top-left outside"}, {25, 45, kOrange, "top-left curve"},
-                     {32, 42, kFill, "top-left inside"},
-                     {219, 30, kGround, "top-right outside"}, {214, 45, kOrange, "top-right curve"},
-                     {219, 189, kGround, "bottom-right outside"}, {214, 174, kOrange, "bottom-right curve"},
-                     {20, 189, kGround, "bottom-left outside"}, {25, 174, kOrange, "bottom-left curve"},
-                     {19, 110, kGround, "outside"}, {220, 110, kGround, "outside"},
-                 });
+    expectPixels(screen, {
+                             {120, 30, kBlack, "top black"},
+                             {120, 31, kBlack, "top black"},
+                             {120, 32, kOrange, "top orange"},
+                             {120, 36, kOrange, "top orange"},
+                             {120, 37, kFill, "fill"},
+                             {120, 187, kOrange, "bottom orange"},
+                             {120, 188, kBlack, "bottom black"},
+                             {120, 189, kBlack, "bottom black"},
+                             {21, 110, kBlack, "left black"},
+                             {26, 110, kOrange, "left orange"},
+                             {27, 110, kFill, "fill"},
+                             {219, 110, kBlack, "right black"},
+                             {213, 110, kOrange, "right orange"},
+                             // Each corner rounds off: clear at the very corner, orange on the
+                             // curve, the fill inside it.
+                             {20, 30, kGround, "top-left outside"},
+                             {25, 45, kOrange, "top-left curve"},
+                             {32, 42, kFill, "top-left inside"},
+                             {219, 30, kGround, "top-right outside"},
+                             {214, 45, kOrange, "top-right curve"},
+                             {219, 189, kGround, "bottom-right outside"},
+                             {214, 174, kOrange, "bottom-right curve"},
+                             {20, 189, kGround, "bottom-left outside"},
+                             {25, 174, kOrange, "bottom-left curve"},
+                             {19, 110, kGround, "outside"},
+                             {220, 110, kGround, "outside"},
+                         });
     // The corners mirror one another: the frame is the same seen from each corner.
     for (int d = 0; d < 32; ++d) {
         const Rgba tl = at(20 + d, 30 + d / 2);
@@ -111,32 +123,36 @@ TEST_F(FancyWindowTest, AWindowAsTallAsTheScreenKeepsOnlyItsSideBandsUnlessAlway
 {
     OGUI::FancyWindow& w = make(40, 0, 150, kSize);
     drawFrame();
-    expectPixels(screen,
-                 {
-                     {40, 0, kBlack, "side band to the top"}, {44, 0, kOrange, "side band to the top"},
-                     {40, 255, kBlack, "side band to the bottom"}, {100, 1, kGround, "no top band"},
-                     {100, 254, kGround, "no bottom band"}, {100, 100, kFill, "fill"},
-                 });
+    expectPixels(screen, {
+                             {40, 0, kBlack, "side band to the top"},
+                             {44, 0, kOrange, "side band to the top"},
+                             {40, 255, kBlack, "side band to the bottom"},
+                             {100, 1, kGround, "no top band"},
+                             {100, 254, kGround, "no bottom band"},
+                             {100, 100, kFill, "fill"},
+                         });
 
     w.setAlwaysFullFrame(true);
     drawFrame();
-    expectPixels(screen,
-                 {
-                     {40, 0, kGround, "corner outside"}, {100, 1, kBlack, "top band"},
-                     {100, 254, kBlack, "bottom band"}, {45, 15, kOrange, "corner curve"},
-                 });
+    expectPixels(screen, {
+                             {40, 0, kGround, "corner outside"},
+                             {100, 1, kBlack, "top band"},
+                             {100, 254, kBlack, "bottom band"},
+                             {45, 15, kOrange, "corner curve"},
+                         });
 }
 
 TEST_F(FancyWindowTest, AWindowAsWideAsTheScreenKeepsOnlyItsTopAndBottomBands)
 {
     make(0, 50, kSize, 100);
     drawFrame();
-    expectPixels(screen,
-                 {
-                     {0, 50, kBlack, "top band to the edge"}, {255, 54, kOrange, "top band to the edge"},
-                     {0, 149, kBlack, "bottom band"}, {1, 100, kGround, "no side band"},
-                     {254, 100, kGround, "no side band"},
-                 });
+    expectPixels(screen, {
+                             {0, 50, kBlack, "top band to the edge"},
+                             {255, 54, kOrange, "top band to the edge"},
+                             {0, 149, kBlack, "bottom band"},
+                             {1, 100, kGround, "no side band"},
+                             {254, 100, kGround, "no side band"},
+                         });
 }
 
 TEST_F(FancyWindowTest, AnOversizedBorderCountsOnlyWhenItIsFourteenPixelsLarger)
@@ -170,12 +186,13 @@ TEST_F(FancyWindowTest, WithoutFillTheInsideStaysClearAndHalfAlphaHalvesEverythi
         return Rgba{uint8_t((c.r + kGround.r) / 2), uint8_t((c.g + kGround.g) / 2), uint8_t((c.b + kGround.b) / 2),
                     255};
     };
-    expectPixels(screen,
-                 {
-                     {120, 100, half(kFill), "fill"}, {120, 33, half(kOrange), "band"},
-                     {120, 30, half(kBlack), "band"}, {25, 45, half(kOrange), "corner"},
-                     {214, 174, half(kOrange), "corner"},
-                 });
+    expectPixels(screen, {
+                             {120, 100, half(kFill), "fill"},
+                             {120, 33, half(kOrange), "band"},
+                             {120, 30, half(kBlack), "band"},
+                             {25, 45, half(kOrange), "corner"},
+                             {214, 174, half(kOrange), "corner"},
+                         });
 }
 
 TEST_F(FancyWindowTest, TitlesAreCapitalisedWhenSetAndShownOnlyWhenNotEmpty)
@@ -233,11 +250,14 @@ TEST_F(FancyWindowTest, WithoutItsCornerPictureTheFrameClosesInSquareCorners)
     EXPECT_TRUE(log.contains("FancyWindow: no picture gui_window_bigtopleft"));
     place(w, 20, 30, 200, 160);
     drawFrame();
-    expectPixels(screen,
-                 {
-                     {20, 30, kBlack, "corner"}, {25, 30, kBlack, "black runs round the corner"},
-                     {20, 35, kBlack, "black runs round the corner"}, {24, 34, kOrange, "orange corner"},
-                     {219, 189, kBlack, "corner"}, {214, 184, kOrange, "orange corner"}, {120, 31, kBlack, "band"},
-                     {120, 100, kFill, "fill"},
-                 });
+    expectPixels(screen, {
+                             {20, 30, kBlack, "corner"},
+                             {25, 30, kBlack, "black runs round the corner"},
+                             {20, 35, kBlack, "black runs round the corner"},
+                             {24, 34, kOrange, "orange corner"},
+                             {219, 189, kBlack, "corner"},
+                             {214, 184, kOrange, "orange corner"},
+                             {120, 31, kBlack, "band"},
+                             {120, 100, kFill, "fill"},
+                         });
 }

@@ -99,11 +99,11 @@ struct FrameArt {
     Rgba topLeft, topRight, bottomRight, bottomLeft, top, right, bottom, left, fill;
 };
 
-const FrameArt kPlainArt{{255, 0, 0, 255},   {0, 255, 0, 255},   {0, 0, 255, 255},
-                         {255, 255, 0, 255}, {0, 255, 255, 255}, {255, 0, 255, 255},
+const FrameArt kPlainArt{{255, 0, 0, 255},     {0, 255, 0, 255},     {0, 0, 255, 255},
+                         {255, 255, 0, 255},   {0, 255, 255, 255},   {255, 0, 255, 255},
                          {255, 255, 255, 255}, {128, 128, 128, 255}, {255, 128, 0, 255}};
-const FrameArt kFramedArt{{128, 0, 0, 255},   {0, 128, 0, 255},   {0, 0, 128, 255},
-                          {128, 128, 0, 255}, {0, 128, 128, 255}, {128, 0, 128, 255},
+const FrameArt kFramedArt{{128, 0, 0, 255},     {0, 128, 0, 255},   {0, 0, 128, 255},
+                          {128, 128, 0, 255},   {0, 128, 128, 255}, {128, 0, 128, 255},
                           {200, 200, 200, 255}, {64, 64, 64, 255},  {0, 128, 255, 255}};
 
 // The flat middle of the plain style: (0.55, 0.56, 0.73).
@@ -128,15 +128,33 @@ std::string artMap(const std::string& file, const std::string& prefix)
 {
     return "<imagemap name=\"" + file + "\" filename=\"" + file +
            "\" alwaysneeded=\"true\" width=\"64\" height=\"16\">"
-           "<cell x1=\"0\" y1=\"0\" x2=\"8\" y2=\"8\" name=\"" + prefix + "topleft\"/>"
-           "<cell x1=\"8\" y1=\"0\" x2=\"16\" y2=\"8\" name=\"" + prefix + "topright\"/>"
-           "<cell x1=\"16\" y1=\"0\" x2=\"24\" y2=\"8\" name=\"" + prefix + "bottomright\"/>"
-           "<cell x1=\"24\" y1=\"0\" x2=\"32\" y2=\"8\" name=\"" + prefix + "bottomleft\"/>"
-           "<cell x1=\"32\" y1=\"0\" x2=\"36\" y2=\"4\" name=\"" + prefix + "top\"/>"
-           "<cell x1=\"40\" y1=\"0\" x2=\"44\" y2=\"4\" name=\"" + prefix + "right\"/>"
-           "<cell x1=\"48\" y1=\"0\" x2=\"52\" y2=\"4\" name=\"" + prefix + "bottom\"/>"
-           "<cell x1=\"56\" y1=\"0\" x2=\"60\" y2=\"4\" name=\"" + prefix + "left\"/>"
-           "<cell x1=\"0\" y1=\"8\" x2=\"6\" y2=\"14\" name=\"" + prefix + "fill\"/>"
+           "<cell x1=\"0\" y1=\"0\" x2=\"8\" y2=\"8\" name=\"" +
+           prefix +
+           "topleft\"/>"
+           "<cell x1=\"8\" y1=\"0\" x2=\"16\" y2=\"8\" name=\"" +
+           prefix +
+           "topright\"/>"
+           "<cell x1=\"16\" y1=\"0\" x2=\"24\" y2=\"8\" name=\"" +
+           prefix +
+           "bottomright\"/>"
+           "<cell x1=\"24\" y1=\"0\" x2=\"32\" y2=\"8\" name=\"" +
+           prefix +
+           "bottomleft\"/>"
+           "<cell x1=\"32\" y1=\"0\" x2=\"36\" y2=\"4\" name=\"" +
+           prefix +
+           "top\"/>"
+           "<cell x1=\"40\" y1=\"0\" x2=\"44\" y2=\"4\" name=\"" +
+           prefix +
+           "right\"/>"
+           "<cell x1=\"48\" y1=\"0\" x2=\"52\" y2=\"4\" name=\"" +
+           prefix +
+           "bottom\"/>"
+           "<cell x1=\"56\" y1=\"0\" x2=\"60\" y2=\"4\" name=\"" +
+           prefix +
+           "left\"/>"
+           "<cell x1=\"0\" y1=\"8\" x2=\"6\" y2=\"14\" name=\"" +
+           prefix +
+           "fill\"/>"
            "</imagemap>";
 }
 
@@ -192,15 +210,14 @@ TEST_F(GroupBoxDrawTest, EachStyleDrawsItsOwnPartsWithTheEdgesKeptOffTheCorners)
             int x, y;
             Rgba want;
         } spots[] = {
-            {41, 41, c.art.topLeft},     {138, 41, c.art.topRight},  {138, 118, c.art.bottomRight},
-            {41, 118, c.art.bottomLeft}, {50, 41, c.art.top},        {131, 41, c.art.top},
-            {138, 50, c.art.right},      {138, 111, c.art.right},    {50, 118, c.art.bottom},
-            {41, 50, c.art.left},        {41, 111, c.art.left},      {39, 39, kBlack},
+            {41, 41, c.art.topLeft},     {138, 41, c.art.topRight}, {138, 118, c.art.bottomRight},
+            {41, 118, c.art.bottomLeft}, {50, 41, c.art.top},       {131, 41, c.art.top},
+            {138, 50, c.art.right},      {138, 111, c.art.right},   {50, 118, c.art.bottom},
+            {41, 50, c.art.left},        {41, 111, c.art.left},     {39, 39, kBlack},
             {140, 120, kBlack},
         };
         for (const auto& spot : spots)
-            EXPECT_TRUE(nearColour(pixel(spot.x, spot.y), spot.want, 4))
-                << "at " << spot.x << "," << spot.y;
+            EXPECT_TRUE(nearColour(pixel(spot.x, spot.y), spot.want, 4)) << "at " << spot.x << "," << spot.y;
         const Rgba middle = c.style == 0 ? kFlatMiddle : c.art.fill;
         EXPECT_TRUE(nearColour(pixel(90, 80), middle, 4));
         // The middle stops at the inset, although its last tiles would reach further.

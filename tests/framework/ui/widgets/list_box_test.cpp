@@ -1,9 +1,9 @@
 #include "framework/ui/widgets/list_box.h"
 
 #include "backend/kgraphic_sdl.h"
-#include "framework/ui/event.h"
 #include "framework/gfx/fonts.h"
 #include "framework/gfx/image_maps.h"
+#include "framework/ui/event.h"
 #include "framework/ui/widgets/graphic_button.h"
 #include "platform/ktext_engine.h"
 #include "tests/framework/ui/widgets/widget_fixture.h"
@@ -94,14 +94,10 @@ TEST_F(ListBoxTest, SelectionRequestsAndWhatTheListenerHears)
         std::vector<int> told;
     };
     const Case cases[] = {
-        {"a row", -1, false, 2, 2, {2}},
-        {"the same row", 2, false, 2, 2, {}},
-        {"past the end", 2, false, 7, -1, {-1}},
-        {"past the end, nothing selected", -1, false, 7, -1, {}},
-        {"past the end, kept", 2, true, 7, 2, {}},
-        {"none", 2, false, -1, -1, {-1}},
-        {"below zero, kept", 3, true, -5, 3, {}},
-        {"the last row", 0, false, 4, 4, {4}},
+        {"a row", -1, false, 2, 2, {2}},           {"the same row", 2, false, 2, 2, {}},
+        {"past the end", 2, false, 7, -1, {-1}},   {"past the end, nothing selected", -1, false, 7, -1, {}},
+        {"past the end, kept", 2, true, 7, 2, {}}, {"none", 2, false, -1, -1, {-1}},
+        {"below zero, kept", 3, true, -5, 3, {}},  {"the last row", 0, false, 4, 4, {4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -239,7 +235,7 @@ TEST_F(ListBoxTest, ArrowKeysMoveTheSelectionAndStopAtTheEnds)
         int index;
     };
     const Case cases[] = {
-        {5, -1, kDown, 0}, {5, -1, kUp, -1}, {5, 0, kUp, 0},   {5, 4, kDown, 4},
+        {5, -1, kDown, 0}, {5, -1, kUp, -1}, {5, 0, kUp, 0},     {5, 4, kDown, 4},
         {5, 2, kUp, 1},    {5, 2, kDown, 3}, {0, -1, kDown, -1}, {0, -1, kUp, -1},
     };
     for (const Case& c : cases) {

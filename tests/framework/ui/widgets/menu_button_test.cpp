@@ -157,7 +157,7 @@ TEST_F(MenuButtonDrawTest, TheCaptionTakesTheStatesColourAndTheWindowsAlpha)
     struct Case {
         int state;
         double alpha;
-        bool brightest;   // the caption is brighter than the fill
+        bool brightest; // the caption is brighter than the fill
         Rgba caption;
     } cases[] = {
         {0, 1, false, kBlack},

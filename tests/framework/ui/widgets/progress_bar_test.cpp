@@ -135,8 +135,8 @@ TEST_F(GraphicProgressBarTest, TheFillCoversTheShownFractionOverTheBackBar)
         Rgba colour;
     };
     const Case cases[] = {
-        {20, kRed}, {25, kRed}, {26, kGreen}, {63, kGreen}, {64, kBlue}, {69, kBlue},
-        {70, grey}, {119, grey}, {120, kBlack}, {19, kBlack},
+        {20, kRed},  {25, kRed}, {26, kGreen}, {63, kGreen},  {64, kBlue},
+        {69, kBlue}, {70, grey}, {119, grey},  {120, kBlack}, {19, kBlack},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(nearColour(at(c.x), c.colour, kLossyTolerance)) << "x " << c.x;
@@ -164,13 +164,13 @@ TEST_F(GraphicProgressBarTest, AnEmptyBackNameKeepsTheBackCellItHad)
 TEST_F(GraphicProgressBarTest, AFillNarrowerThanItsEndsShowsBothEndsMeetingAndNoMiddle)
 {
     struct Case {
-        double shown;   // of 100 pixels
-        int redEnd;     // the left end shows up to here
-        int blueEnd;    // the right end from there up to here
+        double shown; // of 100 pixels
+        int redEnd;   // the left end shows up to here
+        int blueEnd;  // the right end from there up to here
     };
     const Case cases[] = {
-        {0.08, 24, 28},   // 4 pixels too narrow: each end gives up 2
-        {0.07, 24, 27},   // 5 too narrow: the right end gives up the odd one
+        {0.08, 24, 28}, // 4 pixels too narrow: each end gives up 2
+        {0.07, 24, 27}, // 5 too narrow: the right end gives up the odd one
         {0.02, 21, 22},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 #include "framework/ui/widgets/scrollable.h"
 
-#include "framework/ui/event.h"
 #include "framework/gfx/image_maps.h"
+#include "framework/ui/event.h"
 #include "framework/ui/widgets/graphic_button.h"
 #include "tests/framework/ui/widgets/widget_fixture.h"
 #include "tests/framework/ui/widgets/widget_render_fixture.h"
@@ -44,7 +44,7 @@ OGUI::Event eventOf(OGUI::EventType type, int key = -1)
 class ScrollableTest : public WidgetTest {
 protected:
     static constexpr int kLeft = 100, kTop = 100;
-    static constexpr int kBarX = kLeft + 190;   // on the bar, in screen pixels
+    static constexpr int kBarX = kLeft + 190; // on the bar, in screen pixels
 
     void SetUp() override
     {
@@ -141,7 +141,7 @@ TEST_F(ScrollableTest, WheelAndArrowKeysMoveByTheirStepsWhileSwitchedOn)
         OGUI::EventType type;
         int key;
         bool switchedOn;
-        int scrollY;   // from 400
+        int scrollY; // from 400
     };
     const Case cases[] = {
         {"wheel away", OGUI::EventWheelAway, -1, true, 320},
@@ -177,7 +177,7 @@ TEST_F(ScrollableTest, AHeldScrollButtonStepsOnThePressThenRepeats)
     FrameTimer::instance()->setDelta(0.04);
     struct Case {
         const char* button;
-        int y;         // on the screen
+        int y; // on the screen
         int start;
         int sign;
     };
@@ -194,7 +194,7 @@ TEST_F(ScrollableTest, AHeldScrollButtonStepsOnThePressThenRepeats)
         EXPECT_EQ(s.getScrollY(), c.start + c.sign * 10);
         hold(kBarX, c.y, 1);
         EXPECT_EQ(s.getScrollY(), c.start + c.sign * 20);
-        hold(kBarX, c.y, 7);   // steps 14 to 20: repeats at 15, 17 and 19
+        hold(kBarX, c.y, 7); // steps 14 to 20: repeats at 15, 17 and 19
         EXPECT_EQ(s.getScrollY(), c.start + c.sign * 50);
 
         hold(kLeft + 50, c.y, 6);
@@ -250,10 +250,10 @@ TEST_F(ScrollableTest, DraggingTheThumbFollowsThePointerUntilItStraysTooFarSidew
     press(kBarX, kTop + 40);
     // A pixel of thumb travel is 1000 / 160 pixels of content.
     const struct {
-        int dx, dy;   // from the grab point
+        int dx, dy; // from the grab point
         int scrollY;
     } moves[] = {
-        {0, 32, 300},        // 32 / 0.16
+        {0, 32, 300}, // 32 / 0.16
         {0, -8, 50},
         {-149 - 6, 32, 300}, // 149 pixels left of the bar's left edge: still dragging
         {-150 - 6, 32, 100}, // 150 away: back where the drag began

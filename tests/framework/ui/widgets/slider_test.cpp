@@ -81,16 +81,13 @@ TEST_F(SliderTest, SetValuesAreClampedAndReportedOncePerUpdate)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
-        std::vector<double> values;   // set one after another before one update
+        std::vector<double> values; // set one after another before one update
         double result;
         int reports;
     };
     const Case cases[] = {
-        {{1.5}, 1, 1},
-        {{-2}, 0, 1},
-        {{0.25, 0.25}, 0.25, 1},
-        {{0.9, 0.1, 0.3}, 0.3, 1},
-        {{0.7, 0.5}, 0.5, 0},   // back where it was reported: nothing to tell
+        {{1.5}, 1, 1},        {{-2}, 0, 1}, {{0.25, 0.25}, 0.25, 1}, {{0.9, 0.1, 0.3}, 0.3, 1},
+        {{0.7, 0.5}, 0.5, 0}, // back where it was reported: nothing to tell
         {{nan}, 0, 1},
     };
     for (const Case& c : cases) {
@@ -181,7 +178,7 @@ TEST_F(SliderTest, HoldingAPressOnTheTrackBringsTheKnobsCentreToThePointer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.localX);
         OGUI::Slider slider(1);
-        slider.setValue(c.value > 0.5 ? 0 : 1);   // so the knob is away from the pointer
+        slider.setValue(c.value > 0.5 ? 0 : 1); // so the knob is away from the pointer
         placeSlider(slider);
         step();
         listener.clear();
@@ -280,10 +277,10 @@ protected:
 TEST_F(SliderDrawTest, TheTrackIsTwoCapsWithTheMiddleRepeatedBetweenThem)
 {
     OGUI::Slider slider(1);
-    slider.setValue(0);   // the knob at x 25 .. 55 of the screen
+    slider.setValue(0); // the knob at x 25 .. 55 of the screen
     drawSlider(slider);
     // The track's top: 20 + 40 / 2 - 16 / 2 = 32.
-    const int y = 33;   // above the knob, which starts at 36
+    const int y = 33; // above the knob, which starts at 36
     EXPECT_TRUE(nearColour(pixel(20, y), kRed, kLossyTolerance));
     EXPECT_TRUE(nearColour(pixel(29, y), kRed, kLossyTolerance));
     EXPECT_TRUE(nearColour(pixel(60, y), kGreen, kLossyTolerance));

@@ -1,10 +1,10 @@
 #include "framework/ui/widgets/text_box.h"
 
 #include "backend/kgraphic_sdl.h"
-#include "framework/ui/event.h"
 #include "framework/gfx/font.h"
 #include "framework/gfx/fonts.h"
 #include "framework/gfx/image_maps.h"
+#include "framework/ui/event.h"
 #include "framework/ui/widgets/graphic_button.h"
 #include "platform/ktext_engine.h"
 #include "tests/framework/ui/widgets/widget_fixture.h"
@@ -121,8 +121,8 @@ TEST_F(TextBoxTest, WhereTheTextStartsDependsOnTheVerticalAlignmentAndTheFit)
         const char* what;
         int vertical;
         int lineCount;
-        int boxExtra;   // the box's height beyond two lines
-        int offset;     // the text's top below the box's top
+        int boxExtra; // the box's height beyond two lines
+        int offset;   // the text's top below the box's top
     };
     const Case cases[] = {
         {"centred, fitting", OGUI::Anchor::Centre, 2, 60, 30},

@@ -114,7 +114,7 @@ TEST_F(TextButtonDrawTest, EachStateDrawsItsCellsInItsTint)
     useArt(kButtonArt);
     struct Case {
         int style, state;
-        Rgba left;   // the left cap's pixel
+        Rgba left; // the left cap's pixel
     } cases[] = {
         {0, 0, kRed},
         {0, 1, {204, 0, 0, 255}},

@@ -1,8 +1,8 @@
 #include "framework/ui/widgets/text_input.h"
 
-#include "framework/ui/event.h"
 #include "framework/gfx/font.h"
 #include "framework/gfx/mouse_cursor.h"
+#include "framework/ui/event.h"
 #include "tests/framework/ui/widgets/widget_fixture.h"
 
 #include <gtest/gtest.h>
@@ -87,14 +87,12 @@ TEST_F(TextInputTest, EditingMovesTheCaretAndReportsEachChangeOfTheText)
         int reports;
     };
     const Case cases[] = {
-        {"abc", "abc", 3, 3},
-        {"abc<<X", "aXbc", 2, 4},
-        {"abc<<<<<X", "Xabc", 1, 4},      // the caret stops at the start
-        {"abc>>", "abc", 3, 3},           // and at the end
-        {"abc#", "ab", 2, 4},             // backspace at the end
-        {"abc<<<#", "abc", 0, 3},         // backspace at the start changes nothing and tells nobody
-        {"abc<#", "ac", 1, 4},            // backspace in the middle
-        {"a##", "", 0, 2},                // backspace of an empty field
+        {"abc", "abc", 3, 3},     {"abc<<X", "aXbc", 2, 4}, {"abc<<<<<X", "Xabc", 1, 4}, // the caret stops at the start
+        {"abc>>", "abc", 3, 3},                                                          // and at the end
+        {"abc#", "ab", 2, 4},                                                            // backspace at the end
+        {"abc<<<#", "abc", 0, 3}, // backspace at the start changes nothing and tells nobody
+        {"abc<#", "ac", 1, 4},    // backspace in the middle
+        {"a##", "", 0, 2},        // backspace of an empty field
         {"ab<<>X", "aXb", 2, 3},
     };
     for (const Case& c : cases) {
@@ -119,13 +117,14 @@ TEST_F(TextInputTest, TheFilterDecidesWhichCharactersAreTaken)
         bool taken;
     };
     const Case cases[] = {
-        {true, 'a', true},   {true, 'Z', true},   {true, '7', true},   {true, ' ', true},
-        {true, '-', false},  {true, '~', false},  {true, '\xe9', false},
-        {false, ' ', true},  {false, '-', true},  {false, '~', true},  {false, '!', true},
-        {false, '\x1f', false}, {false, '\x7f', false}, {false, '\xe9', false}, {false, '\t', false},
+        {true, 'a', true},      {true, 'Z', true},      {true, '7', true},     {true, ' ', true},
+        {true, '-', false},     {true, '~', false},     {true, '\xe9', false}, {false, ' ', true},
+        {false, '-', true},     {false, '~', true},     {false, '!', true},    {false, '\x1f', false},
+        {false, '\x7f', false}, {false, '\xe9', false}, {false, '\t', false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "filter " << c.alphanumericOnly << ", code " << int(static_cast<unsigned char>(c.c)));
+        SCOPED_TRACE(testing::Message() << "filter " << c.alphanumericOnly << ", code "
+                                        << int(static_cast<unsigned char>(c.c)));
         field.setText("");
         field.moveCaretToEnd();
         field.setAlphanumericOnly(c.alphanumericOnly);
@@ -182,7 +181,7 @@ TEST_F(TextInputTest, ACaretLeftPastTheEndOfAShorterTextIsBroughtBackBeforeTheNe
     field.moveCaretToEnd();
     field.setText("ab");
     EXPECT_EQ(field.getCaret(), 2);
-    field.draw();   // the caret is drawn within the text
+    field.draw(); // the caret is drawn within the text
 
     play("X");
     EXPECT_EQ(field.getText(), "abX");
@@ -207,11 +206,11 @@ TEST_F(TextInputTest, AClickPutsTheCaretAtTheNearestCharacterBoundary)
         int caret;
     };
     const Case cases[] = {
-        {0, 0},                    // left of the middle of the first character
+        {0, 0}, // left of the middle of the first character
         {inset + g / 2 - 1, 0},
         {middleOfL - 1, 1},
         {middleOfL, 2},
-        {99, 4},                   // past the end of the text
+        {99, 4}, // past the end of the text
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.localX);
@@ -232,7 +231,7 @@ TEST_F(TextInputTest, TheCaretBlinksEveryHalfSecondWhileFocusedAndHidesWithoutFo
     EXPECT_FALSE(field.isCaretVisible());
     click(110, 105);
     EXPECT_TRUE(field.isCaretVisible()) << "shown at once on the focus";
-    step(30);   // 0.016 s steps: the 32nd takes the timer past 0.5 s
+    step(30); // 0.016 s steps: the 32nd takes the timer past 0.5 s
     EXPECT_TRUE(field.isCaretVisible());
     step(1);
     EXPECT_FALSE(field.isCaretVisible());
@@ -241,7 +240,7 @@ TEST_F(TextInputTest, TheCaretBlinksEveryHalfSecondWhileFocusedAndHidesWithoutFo
     step(1);
     EXPECT_TRUE(field.isCaretVisible());
 
-    click(500, 500);   // elsewhere: the field loses the focus
+    click(500, 500); // elsewhere: the field loses the focus
     EXPECT_FALSE(field.hasFocus());
     EXPECT_FALSE(field.isCaretVisible());
     step(40);

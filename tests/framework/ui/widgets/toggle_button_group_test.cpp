@@ -153,11 +153,11 @@ TEST_F(ToggleButtonGroupTest, SetSelectedIndexMovesTheSelectionAndRefusesWhatIsN
 {
     struct Case {
         int index;
-        int selected;  // afterwards
+        int selected; // afterwards
         bool refused;
     };
     const Case cases[] = {
-        {1, 1, false},     {2, 2, false}, {3, 2, true},    {-2, 2, true}, {INT_MAX, 2, true},
+        {1, 1, false},      {2, 2, false}, {3, 2, true},    {-2, 2, true}, {INT_MAX, 2, true},
         {INT_MIN, 2, true}, {0, 0, false}, {-1, -1, false}, {2, 2, false},
     };
     for (const Case& c : cases) {

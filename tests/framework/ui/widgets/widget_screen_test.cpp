@@ -1,8 +1,8 @@
 // A small dialog built from the widgets as a screen builds one, clicked through the
 // way a player would: every press and release goes in at the root, as the
 // application sends it, and must reach the right widget.
-#include "framework/ui/event.h"
 #include "framework/gfx/image_maps.h"
+#include "framework/ui/event.h"
 #include "framework/ui/widgets/check_box.h"
 #include "framework/ui/widgets/fancy_window.h"
 #include "framework/ui/widgets/graphic_button.h"
@@ -23,7 +23,12 @@ namespace {
 // The dialog, its parts and where they sit inside it.
 class SettingsDialog : public OGUI::FancyWindow, public OGUI::Listener {
 public:
-    SettingsDialog() : OGUI::FancyWindow(1, true, "Settings"), music(0), easy(new OGUI::TextButton(1)), hard(new OGUI::TextButton(1)), ok(0)
+    SettingsDialog()
+        : OGUI::FancyWindow(1, true, "Settings"),
+          music(0),
+          easy(new OGUI::TextButton(1)),
+          hard(new OGUI::TextButton(1)),
+          ok(0)
     {
         put(sound, 20, 40, 200, 30);
         sound.setText("Sound");
