@@ -1,5 +1,7 @@
 #include "content/tool/image_files.h"
 
+#include "content/common/tool_files.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -37,30 +39,14 @@ std::vector<std::uint8_t> channels(const Image8& image, int first, int count)
     return out;
 }
 
-bool holds(const std::string& path, const Bytes& bytes)
-{
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in || static_cast<std::size_t>(in.tellg()) != bytes.size())
-        return false;
-    in.seekg(0);
-    const Bytes current((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return current == bytes;
-}
-
+// A picture that failed to encode comes as no bytes, and is no picture to write.
 bool writeFile(const std::string& path, const Bytes& bytes)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        std::fprintf(stderr, "glom_content: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || bytes.empty()) {
+    if (bytes.empty()) {
         std::fprintf(stderr, "glom_content: writing %s failed\n", path.c_str());
         return false;
     }
-    return true;
+    return content::writeWholeFile(path, bytes, "glom_content");
 }
 
 } // namespace
@@ -90,7 +76,7 @@ Bytes encodeJpeg(const Image8& image, int quality)
 
 FileUpdate updateFile(const std::string& path, const Bytes& bytes)
 {
-    if (!bytes.empty() && holds(path, bytes))
+    if (!bytes.empty() && content::fileHolds(path, bytes))
         return FileUpdate::Unchanged;
     return writeFile(path, bytes) ? FileUpdate::Written : FileUpdate::Failed;
 }
