@@ -106,8 +106,11 @@ void deleteScreens()
     ScreenRegistry::instance().deleteAll();
 }
 
-void passEventToCheats(const OGUI::Event*)
+void passEventToCheats(const OGUI::Event* event)
 {
+    // Events before the set-up or after the teardown have no cheats to reach.
+    if (event && Cheats::exists())
+        Cheats::instance()->onKeyEvent(*event);
 }
 
 void openPendingUrl()

@@ -5,12 +5,22 @@
 #include "gameplay/records/level_catalogue.h"
 #include "gameplay/records/level_table.h"
 #include "gameplay/records/player_profiles.h"
+#include "gameplay/settings/cheats.h"
 
 #include <algorithm>
 
 LevelProgress::LevelProgress()
 {
+    // The cheats may be made first; they cannot tell a progress that does not exist yet.
+    setProgressCanBeSaved(Cheats::exists() ? Cheats::cheatsProgressCheck() : nullptr);
     load();
+}
+
+void LevelProgress::setProgressCanBeSaved(std::function<bool()> check)
+{
+    if (!check)
+        check = [] { return true; };
+    progressCanBeSaved_ = std::move(check);
 }
 
 int LevelProgress::indexOf(const std::string& name) const

@@ -63,9 +63,9 @@ public:
     // Null when no record is current.
     const ProfileProgress* getCurrent() const;
 
-    // Whether this level's result may be kept. Until the cheats can answer, nothing is
-    // ever cheated; they (and tests) put their check here.
-    void setProgressCanBeSaved(std::function<bool()> check) { progressCanBeSaved_ = std::move(check); }
+    // Whether this level's result may be kept. The cheats (and tests) put their check
+    // here; an empty one means nothing is ever cheated.
+    void setProgressCanBeSaved(std::function<bool()> check);
 
 private:
     std::string filePath() const;
@@ -82,5 +82,5 @@ private:
     int current_ = -1;
     double playTime_ = 0.0;
     bool safeToSave_ = true;
-    std::function<bool()> progressCanBeSaved_ = [] { return true; };
+    std::function<bool()> progressCanBeSaved_;
 };
