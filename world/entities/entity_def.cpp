@@ -5,10 +5,10 @@
 #include "framework/gfx/image_map.h"
 #include "framework/shapes/shape.h"
 #include "world/entities/entity.h"
-#include "world/special/entity_energy.h"
-#include "world/special/entity_galaxy_group.h"
-#include "world/special/entity_police_car.h"
-#include "world/special/entity_soil.h"
+#include "world/kinds/entity_energy.h"
+#include "world/kinds/entity_galaxy_group.h"
+#include "world/kinds/entity_police_car.h"
+#include "world/kinds/entity_soil.h"
 
 namespace {
 

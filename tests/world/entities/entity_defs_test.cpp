@@ -7,10 +7,10 @@
 #include "framework/shapes/rot_rect.h"
 #include "tests/support/log_capture.h"
 #include "tests/world/world_fixture.h"
-#include "world/special/entity_energy.h"
-#include "world/special/entity_galaxy_group.h"
-#include "world/special/entity_police_car.h"
-#include "world/special/entity_soil.h"
+#include "world/kinds/entity_energy.h"
+#include "world/kinds/entity_galaxy_group.h"
+#include "world/kinds/entity_police_car.h"
+#include "world/kinds/entity_soil.h"
 
 #include <gtest/gtest.h>
 

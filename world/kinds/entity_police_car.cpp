@@ -1,4 +1,4 @@
-#include "world/special/entity_police_car.h"
+#include "world/kinds/entity_police_car.h"
 
 #include "framework/gfx/image_maps.h"
 #include "framework/gfx/sprite.h"

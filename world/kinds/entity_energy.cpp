@@ -1,4 +1,4 @@
-#include "world/special/entity_energy.h"
+#include "world/kinds/entity_energy.h"
 
 #include "framework/core/random.h"
 #include "world/entities/entity_particles.h"

@@ -1,4 +1,4 @@
-#include "world/special/entity_galaxy_group.h"
+#include "world/kinds/entity_galaxy_group.h"
 
 #include "framework/core/random.h"
 #include "world/entities/entity_particles.h"

@@ -1,7 +1,7 @@
-#include "world/special/entity_energy.h"
-#include "world/special/entity_galaxy_group.h"
-#include "world/special/entity_police_car.h"
-#include "world/special/entity_soil.h"
+#include "world/kinds/entity_energy.h"
+#include "world/kinds/entity_galaxy_group.h"
+#include "world/kinds/entity_police_car.h"
+#include "world/kinds/entity_soil.h"
 
 #include "framework/core/angles.h"
 #include "tests/world/world_fixture.h"

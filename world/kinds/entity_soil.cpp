@@ -1,4 +1,4 @@
-#include "world/special/entity_soil.h"
+#include "world/kinds/entity_soil.h"
 
 #include "framework/core/random.h"
 #include "world/entities/entity_particles.h"
