@@ -5,68 +5,22 @@
 #include "gameplay/audio/sound_bank.h"
 #include "gameplay/settings/options.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/wav_files.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cstdint>
-#include <fstream>
-
 namespace {
 
-constexpr int rate = 44100;
+constexpr int rate = kTestWavRate;
 constexpr int desktopWidth = 1920;
 constexpr int desktopHeight = 1080;
-
-void put16(std::ofstream& out, std::uint16_t v)
-{
-    const char b[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
-    out.write(b, 2);
-}
-
-void put32(std::ofstream& out, std::uint32_t v)
-{
-    put16(out, static_cast<std::uint16_t>(v & 0xFFFF));
-    put16(out, static_cast<std::uint16_t>(v >> 16));
-}
-
-class OpenMixer : public testing::Environment {
-public:
-    void TearDown() override
-    {
-        if (!Mix_QuerySpec(nullptr, nullptr, nullptr))
-            return;
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_Quit();
-    }
-};
-
-[[maybe_unused]] testing::Environment* const mixer = testing::AddGlobalTestEnvironment(new OpenMixer);
 
 } // namespace
 
 void writeWav(const std::string& path, int milliseconds)
 {
-    const auto samples = static_cast<std::uint32_t>(rate * milliseconds / 1000);
-    std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    put32(out, 36 + samples * 2);
-    out.write("WAVEfmt ", 8);
-    put32(out, 16);
-    put16(out, 1); // PCM
-    put16(out, 1); // mono
-    put32(out, rate);
-    put32(out, rate * 2);
-    put16(out, 2);
-    put16(out, 16);
-    out.write("data", 4);
-    put32(out, samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        put16(out, (i / 50) % 2 ? 0x0400 : 0xFC00);
-    if (!out)
+    if (!writeTestWav(path, milliseconds))
         ADD_FAILURE() << "cannot write " << path;
 }
 
