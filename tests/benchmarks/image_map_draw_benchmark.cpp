@@ -4,6 +4,8 @@
 #include "backend/kwindow_sdl.h"
 #include "framework/gfx/image_map.h"
 
+#include "tests/benchmarks/benchmark_screen.h"
+
 #include <benchmark/benchmark.h>
 #include <stb/stb_image_write.h>
 
@@ -43,14 +45,7 @@ std::string writeCellPicture(const std::string& folder)
 struct Scene {
     Scene()
     {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
-        window.reset(KPTK::newWindow(0));
-        opened = window && window->openWindow(1024, 768, -1, true, "Glomworld benchmark", 0);
-        char pattern[] = "/tmp/glombench-XXXXXX";
-        if (const char* made = mkdtemp(pattern))
-            folder = std::string(made) + "/";
+        opened = openBenchmarkScreen(1024, 768, window, folder);
         writeCellPicture(folder);
         map = std::make_unique<ImageMap>(folder, "cells");
         map->setAlwaysNeeded(true);

@@ -14,6 +14,8 @@
 #include "framework/gfx/sprite.h"
 #include "framework/gfx/view_transform.h"
 
+#include "tests/benchmarks/benchmark_screen.h"
+
 #include <benchmark/benchmark.h>
 #include <stb/stb_image_write.h>
 
@@ -69,15 +71,7 @@ Placement placementOf(int i)
 struct Scene {
     Scene()
     {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setenv("LP_NUM_THREADS", "2", 0);
-        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
-        window.reset(KPTK::newWindow(0));
-        opened = window && window->openWindow(kScreenWidth, kScreenHeight, -1, true, "Glomworld benchmark", 0);
-        char pattern[] = "/tmp/glombench-XXXXXX";
-        if (const char* made = mkdtemp(pattern))
-            folder = std::string(made) + "/";
+        opened = openBenchmarkScreen(kScreenWidth, kScreenHeight, window, folder);
         writeCellPicture(folder + "cells.png");
         map = std::make_unique<ImageMap>(folder, "cells");
         map->setAlwaysNeeded(true);

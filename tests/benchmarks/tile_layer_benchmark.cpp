@@ -17,6 +17,8 @@
 #include "world/tiles/tile_layers.h"
 #include "world/tiles/visible_cells.h"
 
+#include "tests/benchmarks/benchmark_screen.h"
+
 #include <benchmark/benchmark.h>
 #include <stb/stb_image_write.h>
 
@@ -60,15 +62,7 @@ void writeTilePicture(const std::string& path)
 struct Scene {
     Scene()
     {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setenv("LP_NUM_THREADS", "2", 0);
-        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
-        window.reset(KPTK::newWindow(0));
-        opened = window && window->openWindow(kScreenWidth, kScreenHeight, -1, true, "Glomworld benchmark", 0);
-        char pattern[] = "/tmp/glombench-XXXXXX";
-        if (const char* made = mkdtemp(pattern))
-            folder = std::string(made) + "/";
+        opened = openBenchmarkScreen(kScreenWidth, kScreenHeight, window, folder);
         writeTilePicture(folder + "tiles.png");
         std::ofstream(folder + "tiledefs.xml") << "<tiledefs/>";
         TileDefs::setSource(folder + "tiledefs.xml");
