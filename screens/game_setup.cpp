@@ -16,6 +16,7 @@
 #include "gameplay/settings/options.h"
 #include "gameplay/size_units.h"
 #include "online/ads/splash_ads.h"
+#include "online/store/ostrel_steamworks.h"
 #include "online/web/http_requests.h"
 #include "platform/steam_api.h"
 #include "screens/screen_registry.h"
@@ -46,11 +47,23 @@ void startServices()
         Input::instance()->openController(0);
 }
 
+// The store's statistics count what the goo ate in every level.
+void countEatenInTheStore(GameWindow& play)
+{
+    play.getEatenEntities()->setEatenCounter([](int eaten, int cats) {
+        OGUI::OstrelSteamworks* store = GuiManager::exists() ? GuiManager::instance()->getSteam() : nullptr;
+        if (!store)
+            return;
+        store->addEaten(eaten);
+        store->addCatsEaten(cats);
+    });
+}
+
 // Temporary: the play screen and a welcome panel are the only screens so far.
 void buildScreens()
 {
     ScreenRegistry& screens = ScreenRegistry::instance();
-    screens.add(std::make_unique<GameWindow>());
+    countEatenInTheStore(*screens.add(std::make_unique<GameWindow>()));
     screens.add(std::make_unique<WelcomeScreen>());
     for (OGUI::Window* screen : screens.screens())
         GuiManager::instance()->addWindow(screen);

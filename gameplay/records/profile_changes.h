@@ -3,9 +3,8 @@
 // level progress and the eaten records. The screens make each change through these,
 // so no record is left behind holding a player the others have lost.
 //
-// The eaten records still save nothing of their own; when they keep records per
-// player, their addProfile, renameProfile, removeProfile and selectProfile join the
-// functions below (profile_changes.cpp), which is the one place to add them.
+// The eaten records belong to the play screen, which installs them
+// (EatenEntities::install); without them installed only the other two change.
 #include <string>
 
 // False, changing nothing, when the name is listed already or empty. A name whose
@@ -16,5 +15,5 @@ void renamePlayer(const std::string& oldName, const std::string& newName);
 void deletePlayer(const std::string& name);
 // The name becomes active and each record selects it.
 void choosePlayer(const std::string& name);
-// Level progress, then the profile list, in the order the shutdown saves them.
+// Level progress, the eaten records, then the profile list.
 void savePlayers();
