@@ -22,12 +22,13 @@ namespace art::goo {
 
 // The new look's measures, in pixels of its pictures.
 constexpr float bodyRadius = 100;
-constexpr float eyeAhead = 34;     // the eyes' centres ahead of the goo's centre
-constexpr float eyeApart = 19;     // and either side of its heading
-constexpr float eyeRadius = 20.5f; // so the two eyes just overlap
-constexpr float pupilReach = 12;   // how far a pupil always sits from its eye's centre
-constexpr float pupilRadius = 6.5f;
-constexpr int eyeCell = 52;
+constexpr float eyeAhead = 34;   // the eyes' centres ahead of the goo's centre
+constexpr float eyeApart = 19;   // and either side of its heading
+constexpr float eyeRadius = 22;  // big, so the two eyes overlap a little
+constexpr float pupilReach = 12; // how far a pupil always sits from its eye's centre
+constexpr float pupilRadius = 8; // leaving a rim of white however it looks
+constexpr int eyeCell = 56;
+constexpr int pupilCell = 20;
 
 // The tints the game multiplies in start from these.
 const Rgba bodyLight = hex(0xd3d9e0);
@@ -52,7 +53,8 @@ std::vector<Vec2> lidOutline(Vec2 centre, float radius, float closed);
 // The edge alone, from one side to the other, for the lashes.
 std::vector<Vec2> lidEdge(Vec2 centre, float radius, float closed);
 
-// How far each lid frame is closed; a blink plays them forth and back.
-constexpr float lidClosure[] = {0.4f, 0.75f, 1.0f};
+// How far each lid frame is closed; a blink plays them forth and back, quick at
+// first and slowing as the lid meets the lower edge.
+constexpr float lidClosure[] = {0.3f, 0.6f, 0.85f, 1.0f};
 
 } // namespace art::goo

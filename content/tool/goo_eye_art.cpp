@@ -41,11 +41,15 @@ void addEyeWhite(std::vector<Item>& items, Vec2 centre, float radius)
                      shineNew(0.9f)});
 }
 
+// A dark pupil with a glint of the eye's depth low in it and a catch-light high in it,
+// `spark` pointing to the catch-light. The small second light opposite keeps it wet.
 void addPupil(std::vector<Item>& items, Vec2 centre, float radius, Vec2 spark)
 {
-    items.push_back({circle(centre, radius), Look{pupilInk}.as(Finish::Dome).bare().in(Only::New)});
-    items.push_back({circle(centre, radius), flatInk(pupilInk).in(Only::Old)});
-    items.push_back({circle(centre + spark * radius, radius * 0.3f), flatInk(eyeWhite)});
+    items.push_back({circle(centre, radius), flatInk(pupilInk)});
+    items.push_back({circle(centre - spark * (radius * 0.7f), radius * 0.55f),
+                     Look{hex(0x4a5a70, 0.8f)}.as(Finish::Glow).bare().in(Only::New)});
+    items.push_back({circle(centre + spark * radius, radius * 0.32f), flatInk(eyeWhite)});
+    items.push_back({circle(centre - spark * (radius * 0.9f), radius * 0.13f), flatInk(hex(0xffffff, 0.6f))});
 }
 
 // A lid over an eye: tinted with the goo, so drawn in its lightest grey, with a dark
@@ -85,7 +89,6 @@ std::vector<PictureDef> classicEyePictures()
     const float half = pupilPixels / 2.0f;
     std::vector<Item> pupil;
     addPupil(pupil, {half, half}, half - 1, {-0.36f, -0.4f});
-    pupil.push_back({circle({half + half * 0.42f, half + half * 0.38f}, half * 0.12f), flatInk(hex(0xffffff, 0.6f))});
     setWeight(pupil, pupilWeight);
     pictures.push_back(singleCellPicture("pupil", pupilPixels, pupilPixels, std::move(pupil)));
     return pictures;
@@ -110,9 +113,8 @@ std::vector<CellDef> lookEyeCells()
     setWeight(eye, lookWeight);
     // The game turns the pupils 45 degrees anticlockwise, which brings a spark drawn at
     // the top round to the upper left.
-    constexpr int pupilCell = 16;
     std::vector<Item> pupil;
-    addPupil(pupil, {pupilCell / 2.0f, pupilCell / 2.0f}, pupilRadius, {0, -0.5f});
+    addPupil(pupil, {pupilCell / 2.0f, pupilCell / 2.0f}, pupilRadius, {0, -0.55f});
     std::vector<CellDef> cells = {creatureCell("gooeyes", eyeCell, eyeCell, std::move(eye)),
                                   creatureCell("goopupils", pupilCell, pupilCell, std::move(pupil))};
     for (std::size_t i = 0; i < std::size(lidClosure); ++i)

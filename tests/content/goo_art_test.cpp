@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 using namespace art;
 
@@ -119,7 +120,7 @@ TEST(GooArt, NewLookPartsMeetTheMeasuresTheGameUses)
     for (ArtSet set : {ArtSet::New, ArtSet::Old}) {
         const Canvas parts = renderPicture(look, set), bodies = renderPicture(body, set);
         const CellDef& eye = cell(look, "gooeyes");
-        const CellDef& shut = cell(look, "eyelid3");
+        const CellDef& shut = cell(look, "eyelid" + std::to_string(std::size(goo::lidClosure)));
         for (float degrees = 0; degrees < 360; degrees += 30) {
             const Vec2 pupilEdge = middle(eye) + direction(degrees) * (goo::pupilReach + goo::pupilRadius);
             const Rgba white = at(parts, eye, pupilEdge);
@@ -215,4 +216,92 @@ TEST(GooArt, MarksPointTheWayTheGameTurnsThem)
             }
         }
     }
+}
+
+// A blink is played forth and back: each frame shuts the lid further up to the shut
+// one, which is shown once, and the way back retraces the way in.
+TEST(GooArt, BlinksShutTheLidStepByStepAndOpenItTheSameWay)
+{
+    const Catalogue content = contentCatalogue();
+    const written::Maps maps = written::readMaps(xmlscan::scan(imageMapsXml(content.pictures)));
+    const auto animations = written::readAnimations(xmlscan::scan(animationDefsXml(content.animations)));
+    for (ArtSet set : {ArtSet::New, ArtSet::Old}) {
+        for (const char* blink : {"eyelid", "eyeblink"}) {
+            ASSERT_EQ(animations.count(blink), 1u) << blink;
+            const std::vector<std::string>& frames = animations.at(blink).cells;
+            ASSERT_GE(frames.size(), 5u) << blink << " is too quick to read as a blink";
+            ASSERT_EQ(frames.size() % 2, 1u) << blink;
+            std::vector<float> covered;
+            for (const std::string& frame : frames) {
+                const PictureDef& p = picture(content.pictures, maps.namedCells.at(frame).map);
+                const CellDef& c = cell(p, frame);
+                const Canvas canvas = renderPicture(p, set);
+                float ink = 0;
+                for (int y = c.y1; y < c.y2; ++y)
+                    for (int x = c.x1; x < c.x2; ++x)
+                        ink += canvas.at(x, y).a;
+                covered.push_back(ink);
+            }
+            const std::size_t shut = frames.size() / 2;
+            for (std::size_t i = 0; i < shut; ++i) {
+                EXPECT_LT(covered[i], covered[i + 1]) << blink << " frame " << i << " in " << folderName(set);
+                EXPECT_EQ(frames[i], frames[frames.size() - 1 - i]) << blink << " frame " << i;
+            }
+            EXPECT_GT(covered.front(), 0) << blink << " starts with an empty frame in " << folderName(set);
+        }
+    }
+}
+
+// The body's frames are the steps of one slow wobble: each differs from the one before,
+// the last from the first too, since the animation loops.
+TEST(GooArt, BodyWobblesInEveryFrame)
+{
+    const std::vector<PictureDef> pictures = pictureCatalogue();
+    const PictureDef& body = picture(pictures, "newgoo");
+    ASSERT_GE(body.cells.size(), 3u);
+    for (ArtSet set : {ArtSet::New, ArtSet::Old}) {
+        const Canvas canvas = renderPicture(body, set);
+        for (std::size_t i = 0; i < body.cells.size(); ++i) {
+            const CellDef& a = body.cells[i];
+            const CellDef& b = body.cells[(i + 1) % body.cells.size()];
+            int moved = 0;
+            for (int y = 0; y < a.y2 - a.y1; ++y)
+                for (int x = 0; x < a.x2 - a.x1; ++x)
+                    moved += std::abs(canvas.at(a.x1 + x, a.y1 + y).a - canvas.at(b.x1 + x, b.y1 + y).a) > 0.5f;
+            EXPECT_GT(moved, 50) << a.name << " to " << b.name << " in " << folderName(set);
+        }
+    }
+}
+
+// The game lays the shadow on faintly under the new look, so its picture is black: as
+// dark as it can be in the middle, never darker further out, and gone before the
+// edge of its cell, most of it a fade.
+TEST(GooArt, ShadowIsDarkestInTheMiddleAndFadesOutBeforeItsEdge)
+{
+    const std::vector<PictureDef> pictures = pictureCatalogue();
+    const PictureDef& look = picture(pictures, "goolook");
+    const CellDef& shadow = cell(look, "shadowcircle1");
+    const Canvas canvas = renderPicture(look, ArtSet::New);
+    const float half = (shadow.x2 - shadow.x1) / 2.0f;
+    EXPECT_GT(at(canvas, shadow, middle(shadow)).a, 0.95f);
+    for (float degrees = 0; degrees < 360; degrees += 45) {
+        float previous = 1;
+        for (float r = 0; r < half; r += 1) {
+            const float alpha = at(canvas, shadow, middle(shadow) + direction(degrees) * r).a;
+            EXPECT_LE(alpha, previous + 0.02f) << "darker further out at " << degrees << ", " << r;
+            previous = alpha;
+        }
+        EXPECT_LT(at(canvas, shadow, middle(shadow) + direction(degrees) * (half - 1)).a, 0.02f) << degrees;
+    }
+    int inked = 0, faded = 0;
+    for (int y = shadow.y1; y < shadow.y2; ++y)
+        for (int x = shadow.x1; x < shadow.x2; ++x) {
+            const Rgba px = unpremultiply(canvas.at(x, y));
+            if (px.a < 0.02f)
+                continue;
+            ++inked;
+            faded += px.a < 0.9f;
+            EXPECT_LT(std::max({px.r, px.g, px.b}), 0.05f) << "the shadow is tinted at " << x << "," << y;
+        }
+    EXPECT_GT(faded * 2, inked) << "the shadow is mostly a hard disc";
 }
