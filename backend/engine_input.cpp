@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 namespace KInput {
 namespace {
 
@@ -13,6 +15,25 @@ int relativeY = 0;
 // Motion gathered before relative mode was switched on never reaches the game.
 bool dropNextReading = false;
 RelativeMotionSource relativeSource = nullptr;
+
+// SDL reports the pointer in window pixels; the game's picture may be scaled into the
+// window between bars (a full screen in a mode the display lacks). Mouse events
+// arrive already mapped by the renderer, so the position read here must agree.
+SDL_FPoint pointerInGame()
+{
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    SDL_FPoint point{static_cast<float>(x), static_cast<float>(y)};
+    KWindowSDL* window = KWindowSDL::current;
+    if (window && window->getRenderer())
+        SDL_RenderWindowToLogical(window->getRenderer(), x, y, &point.x, &point.y);
+    return point;
+}
+
+int16_t gameCoordinate(float value)
+{
+    return static_cast<int16_t>(static_cast<int>(std::floor(value)));
+}
 
 } // namespace
 
@@ -25,16 +46,12 @@ void initInput()
 
 int16_t getMouseX()
 {
-    int x = 0;
-    SDL_GetMouseState(&x, nullptr);
-    return static_cast<int16_t>(x);
+    return gameCoordinate(pointerInGame().x);
 }
 
 int16_t getMouseY()
 {
-    int y = 0;
-    SDL_GetMouseState(nullptr, &y);
-    return static_cast<int16_t>(y);
+    return gameCoordinate(pointerInGame().y);
 }
 
 void updateRelativeMouse()
@@ -92,7 +109,10 @@ void warpMouseToWindowCentre()
     KWindowSDL* window = KWindowSDL::current;
     if (!window || !window->getSDLWindow())
         return;
-    SDL_WarpMouseInWindow(window->getSDLWindow(), window->getWidth() / 2, window->getHeight() / 2);
+    // In window pixels: the window may be larger than the game's picture.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window->getSDLWindow(), &width, &height);
+    SDL_WarpMouseInWindow(window->getSDLWindow(), width / 2, height / 2);
 }
 
 } // namespace KInput

@@ -62,11 +62,9 @@ void KWindowSDL::applyVsyncHint()
 
 bool KWindowSDL::createWindowAndRenderer(int width, int height, bool windowed, const char* title)
 {
-    Uint32 windowFlags = SDL_WINDOW_SHOWN;
-    if (!windowed)
-        windowFlags |= SDL_WINDOW_FULLSCREEN;
-    sdlWindow_ = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                                  windowFlags);
+    const WindowShape shape = windowShapeFor(width, height, windowed);
+    sdlWindow_ = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, shape.width,
+                                  shape.height, SDL_WINDOW_SHOWN | shape.fullscreenFlag);
     if (!sdlWindow_) {
         KPTK::logText("Window could not be created! SDL_Error: %s\n", SDL_GetError());
         return false;
@@ -79,6 +77,7 @@ bool KWindowSDL::createWindowAndRenderer(int width, int height, bool windowed, c
         KPTK::logText("Renderer could not be created! SDL Error: %s\n", SDL_GetError());
         return false;
     }
+    scalePictureToWindow(shape.fullscreenFlag == SDL_WINDOW_FULLSCREEN_DESKTOP);
     return true;
 }
 

@@ -112,7 +112,17 @@ public:
     float getOne() override { return 1.0f; }
 
 private:
+    // The size and full-screen flag the OS window opens with.
+    struct WindowShape {
+        int width;
+        int height;
+        Uint32 fullscreenFlag;
+    };
+
     bool desktopMode(SDL_DisplayMode& mode);
+    bool displayListsMode(int width, int height);
+    WindowShape windowShapeFor(int width, int height, bool windowed);
+    void scalePictureToWindow(bool scaled);
     void applyVsyncHint();
     bool createWindowAndRenderer(int width, int height, bool windowed, const char* title);
     void openAudio();
