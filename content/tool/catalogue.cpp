@@ -20,6 +20,7 @@ std::vector<PictureDef> pictureCatalogue()
     appendAll(pictures, gooPictures());
     appendAll(pictures, {reticlePicture(), arrowPicture(), policeLightPicture()});
     appendAll(pictures, labCreaturePictures());
+    pictures.push_back(hudSheet());
     return pictures;
 }
 

@@ -60,6 +60,10 @@ std::vector<PictureDef> labCreaturePictures();
 std::vector<AnimationDefinition> labCreatureAnimations();
 std::vector<EntityDefinition> labCreatureDefinitions();
 
+// The play screen's heads-up panels, the growth bar's pieces and the eaten pop-up's
+// plate, in one sheet always loaded.
+PictureDef hudSheet();
+
 std::vector<PictureDef> pictureCatalogue();
 
 struct Catalogue {
