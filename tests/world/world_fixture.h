@@ -185,12 +185,12 @@ public:
     bool isFelinify() override { return felinify; }
     bool isGravityWell() override { return gravityWell; }
     bool isSuperFast() override { return superFast; }
-    bool isBigEyes() override { return false; }
-    bool isSmallEyes() override { return false; }
-    bool isWideEyes() override { return false; }
-    bool isCyclops() override { return false; }
+    bool isBigEyes() override { return bigEyes; }
+    bool isSmallEyes() override { return smallEyes; }
+    bool isWideEyes() override { return wideEyes; }
+    bool isCyclops() override { return cyclops; }
     bool isGoThroughWalls() override { return goThroughWalls; }
-    bool isRainbowGoo() override { return false; }
+    bool isRainbowGoo() override { return rainbowGoo; }
     WorldSound* getScreamSound() override { return scream; }
     WorldSound* getWomanScreamSound() override { return womanScream; }
     WorldSound* getCatSound() override { return cat; }
@@ -201,6 +201,11 @@ public:
     bool gravityWell = false;
     bool superFast = false;
     bool goThroughWalls = false;
+    bool bigEyes = false;
+    bool smallEyes = false;
+    bool wideEyes = false;
+    bool cyclops = false;
+    bool rainbowGoo = false;
     WorldSound* scream = nullptr;
     WorldSound* womanScream = nullptr;
     WorldSound* cat = nullptr;
@@ -217,8 +222,8 @@ public:
     void setPlayerPosition(Vector2 position) override { playerPosition = position; }
     double getGrowthRate() override { return growthRate; }
     ParticlePool* getParticles() override { return particles.get(); }
-    EntityList* getEntityList() override { return nullptr; }
-    Camera* getCamera() override { return nullptr; }
+    EntityList* getEntityList() override { return entityList; }
+    Camera* getCamera() override { return camera; }
     double getWorldMinX() override { return -levelWidth / 2; }
     double getWorldMaxX() override { return levelWidth / 2; }
     double getWorldMinY() override { return -levelHeight / 2; }
@@ -226,7 +231,10 @@ public:
     double getLevelWidth() override { return levelWidth; }
     double getLevelHeight() override { return levelHeight; }
     void onEntityEaten(Entity* victim) override { eaten.push_back(victim); }
-    void triggerShotEmitters(int, Vector2, double) override {}
+    void triggerShotEmitters(int shotNumber, Vector2 origin, double angle) override
+    {
+        shots.push_back({shotNumber, origin, angle});
+    }
     OGUI::Window* getWindow() override { return window.get(); }
 
     Entity* player = nullptr;
@@ -237,6 +245,16 @@ public:
     double levelHeight = 600.0;
     std::vector<Entity*> eaten;
     std::unique_ptr<OGUI::Window> window;
+    // Not owned; the test that makes a list sets it.
+    EntityList* entityList = nullptr;
+    // Not owned; null unless the test gives the level a camera.
+    Camera* camera = nullptr;
+    struct Shot {
+        int number;
+        Vector2 origin;
+        double angle;
+    };
+    std::vector<Shot> shots;
 };
 
 // A behaviour whose priority the test sets (the same in and after the first phase

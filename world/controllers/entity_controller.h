@@ -18,6 +18,15 @@ class EntityController {
 public:
     // The type codes of the level files' controller keywords.
     static constexpr int32_t kNoType = -1;
+    static constexpr int32_t kTypeGreyGoo = 0;
+    static constexpr int32_t kTypeMoveDirection = 1;
+    static constexpr int32_t kTypePathFollow = 2;
+    static constexpr int32_t kTypeAttack = 3;
+    static constexpr int32_t kTypeEvade = 4;
+    static constexpr int32_t kTypeStayInLevel = 5;
+    static constexpr int32_t kTypeLeaveLevel = 6;
+    static constexpr int32_t kTypeStationary = 7;
+    static constexpr int32_t kTypeAvoid = 8;
 
     // list: the level's entities for target searches; the player's controller has none.
     EntityController(WorldHost* game, EntityList* list);

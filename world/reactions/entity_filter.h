@@ -8,6 +8,7 @@
 class Entity;
 class EntityDef;
 class EntityDefs;
+class XmlElement;
 
 class EntityFilter {
 public:
@@ -16,8 +17,14 @@ public:
     EntityFilter& operator=(const EntityFilter&) = default;
 
     // other passes when its definition passes and the condition holds of other
-    // against self.
+    // against self. Without all and without a definition nothing passes.
     bool matches(const Entity* self, const Entity* other) const;
+
+    // An affect or dontaffect element of a level's controller. entitydef and condition
+    // follow the game mode's attribute variants (timed); all is read plainly. What the
+    // element leaves out keeps its value; a name no definition has, or a condition that
+    // is no keyword, is logged.
+    void read(bool timed, const XmlElement& element, const EntityDefs& defs);
 
     // def becomes the named definition. A name that has none leaves it null, so the
     // filter passes nothing unless all is set; that is logged with the name of user
