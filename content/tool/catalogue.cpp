@@ -21,6 +21,7 @@ std::vector<PictureDef> pictureCatalogue()
     appendAll(pictures, {reticlePicture(), arrowPicture(), policeLightPicture()});
     appendAll(pictures, labCreaturePictures());
     pictures.push_back(hudSheet());
+    appendAll(pictures, tipPictures());
     return pictures;
 }
 

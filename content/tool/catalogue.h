@@ -64,6 +64,10 @@ std::vector<EntityDefinition> labCreatureDefinitions();
 // plate, in one sheet always loaded.
 PictureDef hudSheet();
 
+// The pictures beside the laboratory levels' tips, "tip_soil", "tip_bacteria",
+// "tip_blood" and "tip_amoeba", each loaded only for its level.
+std::vector<PictureDef> tipPictures();
+
 std::vector<PictureDef> pictureCatalogue();
 
 struct Catalogue {

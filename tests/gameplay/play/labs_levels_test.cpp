@@ -1,0 +1,433 @@
+// The laboratory's four levels as the game ships them, read by Level with the shipped
+// entity, tile and string data: each loads cleanly in both modes with everything a
+// level needs; with nobody playing, its emitters keep food for a newly started goo
+// flowing and their numbers bounded for a whole time limit; and a goo steered the way
+// an attentive player steers it grows to the victory size well inside the time limit.
+#include "framework/core/frame_timer.h"
+#include "framework/core/random.h"
+#include "framework/data/string_table.h"
+#include "framework/gfx/animation_defs.h"
+#include "framework/gfx/image_maps.h"
+#include "gameplay/play/level.h"
+#include "gameplay/records/level_catalogue.h"
+#include "gameplay/records/record_values.h"
+#include "tests/support/log_capture.h"
+#include "tests/world/world_fixture.h"
+#include "world/camera/camera.h"
+#include "world/controllers/controller_type_parser.h"
+#include "world/emitters/entity_emitter.h"
+#include "world/entity_list/entity_list.h"
+#include "world/goo/grey_goo.h"
+#include "world/reactions/reaction_effect.h"
+#include "world/tiles/tile_defs.h"
+#include "world/tiles/tile_layer.h"
+#include "world/tiles/tile_layers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct LabLevel {
+    const char* file;
+    int number;
+};
+
+void PrintTo(const LabLevel& level, std::ostream* out)
+{
+    *out << level.file;
+}
+
+const LabLevel kLabLevels[] = {{"soil.xml", 1}, {"bacteria.xml", 2}, {"blood.xml", 3}, {"amoeba.xml", 4}};
+
+// The game's own step, so fast things touch what they pass.
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kTileSize = 64;
+// The emitters have had this long to bring food in before it is counted.
+constexpr double kSettleSeconds = 1.0;
+// Food a fresh goo can eat that must be in the level at every moment.
+constexpr int kLeastFood = 5;
+// Far more than any level means to hold at once.
+constexpr int kMostAlive = 100;
+// The share of the time limit in which a careful player wins.
+constexpr double kWellInside = 0.75;
+
+double seconds(int centiseconds)
+{
+    return static_cast<double>(centiseconds) / records::centisPerSecond;
+}
+
+// The world tests' headless world with the game's shipped pictures, strings, tiles and
+// kinds in place of the fixture's own.
+class LabWorldTest : public WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        ImageMaps::destroy();
+        ImageMaps::setSource("", "");
+        AnimationDefs::destroy();
+        AnimationDefs::setSource("");
+        StringTable::destroyInstance();
+        StringTable::instance();
+        TileDefs::setSource("");
+        EntityDefs::setSourceFolder("");
+        defs = std::make_unique<EntityDefs>();
+        makeParticles();
+        FrameTimer::instance()->setDelta(kFrame);
+    }
+
+    void TearDown() override
+    {
+        game.player = nullptr;
+        game.entityList = nullptr;
+        game.camera = nullptr;
+        level.reset();
+        list.reset();
+        emitters.clear();
+        tileLayers.reset();
+        LevelCatalogue::destroy();
+        WorldTest::TearDown();
+    }
+
+    // The level as the play screen loads it: a fresh world, the level read into it.
+    Level& load(const char* file, GameMode mode)
+    {
+        level.reset();
+        list.reset();
+        emitters.clear();
+        list = std::make_unique<EntityList>(&game);
+        game.entityList = list.get();
+        tileLayers = std::make_unique<TileLayers>();
+        LevelWorld world;
+        world.game = &game;
+        world.tileLayers = tileLayers.get();
+        world.entityList = list.get();
+        world.entityDefs = defs.get();
+        world.parser = &parser;
+        world.emitters = &emitters;
+        level = std::make_unique<Level>(world, mode);
+        loaded = level->load(file);
+        game.levelWidth = level->getWidth();
+        game.levelHeight = level->getHeight();
+        game.growthRate = level->getGrowthRate();
+        return *level;
+    }
+
+    // One step of play: the emitters, the entities, then the shots the attackers fired.
+    void playFrame()
+    {
+        for (const auto& emitter : emitters)
+            emitter->update();
+        list->updateAll();
+        for (const FakePlayScreen::Shot& shot : game.shots) {
+            for (const auto& emitter : emitters) {
+                if (emitter->getShotEmitNum() == shot.number)
+                    emitter->fire(shot.origin, shot.angle);
+            }
+        }
+        game.shots.clear();
+        game.particles->updateAll();
+    }
+
+    static bool isAlive(const Entity& entity) { return !entity.isDead() && !entity.isBeingEaten(); }
+
+    // Things in the level that a goo of the start area would eat.
+    int countFood(const Entity& goo) const
+    {
+        int food = 0;
+        for (const auto& entity : list->getEntities()) {
+            if (entity.get() != &goo && isAlive(*entity) && goo.getReactionEffect(entity.get()) == kEffectEat)
+                ++food;
+        }
+        return food;
+    }
+
+    ControllerTypeParser parser;
+    std::vector<std::unique_ptr<EntityEmitter>> emitters;
+    std::unique_ptr<EntityList> list;
+    std::unique_ptr<TileLayers> tileLayers;
+    std::unique_ptr<Level> level;
+    bool loaded = false;
+};
+
+class LabLevelTest : public LabWorldTest, public testing::WithParamInterface<LabLevel> {
+protected:
+    Level& load(GameMode mode) { return LabWorldTest::load(GetParam().file, mode); }
+};
+
+std::string levelName(const testing::TestParamInfo<LabLevel>& info)
+{
+    const std::string file = info.param.file;
+    return file.substr(0, file.find('.'));
+}
+
+// Steers the goo as a careful player would: a look round a few times a second at what
+// an 800 x 600 screen shows, then straight for the meal that is biggest for the way to
+// it, bending away from anything that would eat or sting the goo, at about half its
+// top speed; with nothing in sight it roams the level.
+class Autopilot {
+public:
+    static constexpr double kSpeed = 320.0;
+    static constexpr double kLookInterval = 0.2;
+    static constexpr double kSeeX = 360.0;
+    static constexpr double kSeeY = 270.0;
+    // Prey must be clearly smaller: a player does not judge sizes to the last pixel.
+    static constexpr double kPreyMargin = 0.9;
+    // How far past their rims dangers are given a wide berth, and how hard.
+    static constexpr double kDangerReach = 140.0;
+    static constexpr double kDangerWeight = 2.5;
+    // A meal this close to a danger (1 at its rim) is left alone.
+    static constexpr double kRiskyMeal = 0.6;
+    static constexpr double kRoamSeconds = 3.0;
+    // Roaming keeps this far inside the level's edges.
+    static constexpr double kRoamMargin = 150.0;
+
+    Autopilot(GreyGoo& goo, const EntityList& list, const Level& level)
+        : goo_(goo),
+          list_(list),
+          roamX_(level.getWidth() / 2 - kRoamMargin),
+          roamY_(level.getHeight() / 2 - kRoamMargin)
+    {
+    }
+
+    void steer(double dt)
+    {
+        lookTimer_ -= dt;
+        if (lookTimer_ <= 0.0) {
+            lookTimer_ = kLookInterval;
+            lookRound();
+        }
+        goo_.setVelocity(heading_ * kSpeed);
+    }
+
+private:
+    static Vector2 unit(Vector2 v) { return v.length() > 0.0 ? v / v.length() : Vector2(); }
+
+    bool isAlive(const Entity& other) const { return &other != &goo_ && !other.isDead() && !other.isBeingEaten(); }
+
+    bool isDanger(const Entity& other) const
+    {
+        const ReactionEffect effect = other.getReactionEffect(&goo_);
+        return effect == kEffectEat || effect == kEffectDamage || effect == kEffectDamageDestroySelf;
+    }
+
+    // How close a point lies to dangers: 0 clear of them all, 1 at a danger's rim;
+    // push gathers the ways away from them, the nearer the stronger.
+    double dangerAt(Vector2 point, double radius, Vector2* push = nullptr) const
+    {
+        double worst = 0.0;
+        for (const auto& entity : list_.getEntities()) {
+            if (!isAlive(*entity) || !isDanger(*entity))
+                continue;
+            const Vector2 away = point - entity->getPosition();
+            const double gap = away.length() - entity->getRadius() - radius;
+            if (gap >= kDangerReach)
+                continue;
+            const double closeness = 1.0 - std::max(gap, 0.0) / kDangerReach;
+            worst = std::max(worst, closeness);
+            if (push)
+                *push = *push + unit(away) * closeness;
+        }
+        return worst;
+    }
+
+    bool isInSight(const Entity& other) const
+    {
+        const Vector2 off = other.getPosition() - goo_.getPosition();
+        return std::fabs(off.x) <= kSeeX && std::fabs(off.y) <= kSeeY;
+    }
+
+    const Entity* bestMeal() const
+    {
+        const Entity* best = nullptr;
+        double bestValue = 0.0;
+        for (const auto& entity : list_.getEntities()) {
+            const Entity& prey = *entity;
+            if (!isAlive(prey) || !isInSight(prey) || prey.getArea() > goo_.getArea() * kPreyMargin ||
+                goo_.getReactionEffect(&prey) != kEffectEat ||
+                dangerAt(prey.getPosition(), prey.getRadius()) > kRiskyMeal)
+                continue;
+            const double seconds = (prey.getPosition() - goo_.getPosition()).length() / kSpeed + kLookInterval;
+            const double value = prey.getArea() / seconds;
+            if (value > bestValue) {
+                bestValue = value;
+                best = &prey;
+            }
+        }
+        return best;
+    }
+
+    Vector2 roamPoint()
+    {
+        roamTimer_ -= kLookInterval;
+        if (roamTimer_ <= 0.0 || (roam_ - goo_.getPosition()).length() < kSeeY) {
+            roam_ = Vector2(randomRange(-roamX_, roamX_), randomRange(-roamY_, roamY_));
+            roamTimer_ = kRoamSeconds;
+        }
+        return roam_;
+    }
+
+    void lookRound()
+    {
+        Vector2 push;
+        dangerAt(goo_.getPosition(), goo_.getRadius(), &push);
+        const Entity* meal = bestMeal();
+        const Vector2 goal = meal ? meal->getPosition() : roamPoint();
+        heading_ = unit(push * kDangerWeight + unit(goal - goo_.getPosition()));
+    }
+
+    GreyGoo& goo_;
+    const EntityList& list_;
+    const double roamX_;
+    const double roamY_;
+    double lookTimer_ = 0.0;
+    Vector2 heading_;
+    Vector2 roam_;
+    double roamTimer_ = 0.0;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Laboratory, LabLevelTest, testing::ValuesIn(kLabLevels), levelName);
+
+// The size label reads true: the goo grows from a few micrometres to a couple of
+// millimetres across the laboratory, each level starting it a little bigger than the
+// one before ended it.
+TEST_F(LabWorldTest, TheSizesClimbFromMicrometresToMillimetres)
+{
+    constexpr double kFewMicrometres = 1e-5;
+    constexpr double kCoupleOfMillimetres = 3e-3;
+    constexpr double kMostJump = 1.5;
+    double lastEnd = 0.0;
+    for (const LabLevel& lab : kLabLevels) {
+        SCOPED_TRACE(lab.file);
+        const Level& read = load(lab.file, GameMode::Timed);
+        const double start = std::sqrt(read.getGooArea()) * read.getUnitMultiplier();
+        if (lastEnd == 0.0) {
+            EXPECT_LT(start, kFewMicrometres);
+        } else {
+            EXPECT_GT(start, lastEnd);
+            EXPECT_LT(start, lastEnd * kMostJump) << "a little bigger, not a leap";
+        }
+        lastEnd = std::sqrt(read.getVictorySize()) * read.getUnitMultiplier();
+    }
+    EXPECT_LT(lastEnd, kCoupleOfMillimetres);
+    EXPECT_GT(lastEnd, kCoupleOfMillimetres / 2);
+}
+
+TEST_P(LabLevelTest, LoadsCleanlyWithEverythingALevelNeeds)
+{
+    for (GameMode mode : {GameMode::Casual, GameMode::Timed}) {
+        SCOPED_TRACE(mode == GameMode::Timed ? "timed" : "casual");
+        LogCapture log;
+        const Level& lab = load(mode);
+        ASSERT_TRUE(loaded);
+        EXPECT_TRUE(log.lines().empty()) << "first complaint: " << log.lines().front();
+
+        EXPECT_EQ(lab.getArea(), "lab");
+        EXPECT_EQ(lab.getLevelNum(), GetParam().number);
+        EXPECT_EQ(lab.getName(), LevelCatalogue::instance()->getDisplayName(GetParam().file));
+        EXPECT_GT(lab.getGooArea(), 0.0);
+        EXPECT_GT(lab.getVictorySize(), lab.getGooArea());
+        EXPECT_GT(lab.getGrowthRate(), 0.0);
+        EXPECT_FALSE(lab.hasComic());
+
+        EXPECT_TRUE(lab.hasTip());
+        EXPECT_NE(lab.getTipTitle(), "#####");
+        EXPECT_NE(lab.getTipText(), "#####");
+        EXPECT_NE(ImageMaps::findMap(lab.getTipImage()), nullptr) << lab.getTipImage();
+
+        ASSERT_FALSE(emitters.empty());
+        for (const auto& emitter : emitters)
+            EXPECT_TRUE(emitter->canSpawn()) << "every emitter makes a kind the game defines";
+
+        ASSERT_EQ(tileLayers->getLayerCount(), 1);
+        const TileLayerSize& tiles = tileLayers->getLayer(0)->getSize();
+        EXPECT_EQ(tiles.tilesWide * tiles.tileWidth, lab.getWidth()) << "the tiles cover the level";
+        EXPECT_EQ(tiles.tilesHigh * tiles.tileHeight, lab.getHeight());
+        EXPECT_EQ(tiles.tileWidth, kTileSize);
+    }
+}
+
+TEST_P(LabLevelTest, TheTimedGameHasMedalTimesThatTheMedalFileShips)
+{
+    const Level& lab = load(GameMode::Timed);
+    ASSERT_TRUE(lab.hasTimeLimit());
+    EXPECT_GT(lab.getGoldCs(), 0);
+    EXPECT_LT(lab.getGoldCs(), lab.getSilverCs());
+    EXPECT_LT(lab.getSilverCs(), lab.getBronzeCs());
+    EXPECT_LT(lab.getBronzeCs(), lab.getTimeLimitCs());
+
+    const MedalTimes* shipped = LevelCatalogue::instance()->findTimes(GetParam().file);
+    ASSERT_NE(shipped, nullptr) << "medaltimes.xml lists the level";
+    EXPECT_EQ(shipped->timelimit, lab.getTimeLimitCs());
+    EXPECT_EQ(shipped->goldtime, lab.getGoldCs());
+    EXPECT_EQ(shipped->silvertime, lab.getSilverCs());
+    EXPECT_EQ(shipped->bronzetime, lab.getBronzeCs());
+}
+
+TEST_P(LabLevelTest, WithNobodyPlayingFoodKeepsComingAndNumbersStayBounded)
+{
+    const Level& lab = load(GameMode::Timed);
+    ASSERT_TRUE(loaded);
+    // A goo of the start area, outside the world, to ask what it would eat.
+    std::unique_ptr<Entity> probe = defs->findDef("greygoo")->createEntity(&game);
+    probe->setArea(lab.getGooArea());
+
+    std::vector<int> firstScheduled;
+    for (const auto& emitter : emitters)
+        firstScheduled.push_back(emitter->getScheduledCount());
+    int leastFood = kMostAlive;
+    int mostAlive = 0;
+    const int frames = static_cast<int>(seconds(lab.getTimeLimitCs()) / kFrame);
+    for (int frame = 0; frame < frames; ++frame) {
+        playFrame();
+        if (frame * kFrame >= kSettleSeconds)
+            leastFood = std::min(leastFood, countFood(*probe));
+        mostAlive = std::max(mostAlive, list->getCount());
+        for (size_t i = 0; i < emitters.size(); ++i) {
+            const EntityEmitter& emitter = *emitters[i];
+            ASSERT_LE(emitter.getLiveCount(), emitter.getMaxLive() + firstScheduled[i])
+                << emitter.getDef()->name << " at " << frame * kFrame << " s";
+        }
+    }
+    EXPECT_GE(leastFood, kLeastFood) << "a fresh goo always finds food";
+    EXPECT_LE(mostAlive, kMostAlive);
+    for (const auto& emitter : emitters)
+        EXPECT_EQ(emitter->getScheduledCount(), 0) << emitter->getDef()->name << ": every wave comes in time";
+}
+
+TEST_P(LabLevelTest, AnAttentiveGooGrowsToTheVictorySizeWellInsideTheTimeLimit)
+{
+    settings.controlMethod = WorldSettings::kNoControl;
+    Camera camera;
+    game.camera = &camera;
+    const Level& lab = load(GameMode::Timed);
+    ASSERT_TRUE(loaded);
+    auto made = std::make_unique<GreyGoo>(defs->findDef("greygoo"), &game);
+    made->setPosition({lab.getGooX(), lab.getGooY()});
+    made->setDrawArea(lab.getGooArea());
+    made->setArea(lab.getGooArea());
+    GreyGoo* goo = static_cast<GreyGoo*>(list->addEntity(std::move(made)));
+    game.player = goo;
+    Autopilot pilot(*goo, *list, lab);
+
+    const double limit = seconds(lab.getTimeLimitCs());
+    double elapsed = 0.0;
+    while (elapsed < limit && game.player == goo && !goo->isBeingEaten() && goo->getArea() < lab.getVictorySize()) {
+        pilot.steer(kFrame);
+        playFrame();
+        elapsed += kFrame;
+    }
+    ASSERT_EQ(game.player, goo) << "eaten after " << elapsed << " s";
+    ASSERT_FALSE(goo->isBeingEaten()) << "eaten after " << elapsed << " s";
+    EXPECT_GE(goo->getArea(), lab.getVictorySize()) << "only " << goo->getArea() << " after " << elapsed << " s";
+    EXPECT_LE(elapsed, limit * kWellInside) << "the victory took " << elapsed << " s of " << limit;
+}
