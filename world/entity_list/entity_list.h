@@ -43,6 +43,9 @@ public:
     bool buildGrid(double levelWidth, double levelHeight);
     // One frame: update, gravity well, filing, collisions, deletion of the dead.
     void updateAll();
+    // The filing and collisions of a frame alone, over every entity: what the
+    // benchmarks time against other ways of finding the touching pairs.
+    void collidePass();
     // Everything not being digested (eaters draw their meals), the player last.
     void drawAll(Camera* camera, int x, int y, int w, int h);
     // Some other entity, eaten ones included, is no larger than e.
@@ -77,6 +80,8 @@ public:
 
 private:
     Entity* getPlayer() const;
+    // Files the first count entities afresh and lets the touching pairs among them react.
+    void collideFirst(size_t count);
     void updateEntities(size_t count);
     void pullTowardPlayer();
     void fileEntities(size_t count);

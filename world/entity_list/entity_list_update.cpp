@@ -17,6 +17,20 @@ void EntityList::updateAll()
     const size_t count = entities_.size();
     updateEntities(count);
     pullTowardPlayer();
+    collideFirst(count);
+    if (std::any_of(entities_.begin(), entities_.end(), [](const auto& e) { return e->isDead(); })) {
+        removeDeadFromGrid();
+        deleteDead();
+    }
+}
+
+void EntityList::collidePass()
+{
+    collideFirst(entities_.size());
+}
+
+void EntityList::collideFirst(size_t count)
+{
     for (const auto& level : levels_)
         level->clear();
     oversize_.clear();
@@ -27,10 +41,6 @@ void EntityList::updateAll()
     collideOversize(player);
     for (const auto& level : levels_)
         level->collideAll();
-    if (std::any_of(entities_.begin(), entities_.end(), [](const auto& e) { return e->isDead(); })) {
-        removeDeadFromGrid();
-        deleteDead();
-    }
 }
 
 void EntityList::updateEntities(size_t count)
