@@ -24,7 +24,7 @@ namespace {
 constexpr double kLevelWidth = 3000;
 constexpr double kLevelHeight = 400;
 constexpr int kPopulation = 500;
-constexpr int kFrames = 900;
+constexpr int kFrames = 2500;
 constexpr int kShotNumber = 1;
 // The frames in which the gravity well pulls.
 constexpr int kWellFrom = 300;
