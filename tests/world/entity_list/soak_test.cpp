@@ -1,9 +1,13 @@
 // A long seeded run of a crowded level: five kinds that eat, bounce, slide and damage
 // one another, steered by the computer controllers, a goo hunting with the searches,
-// shots fired between frames and broods spawned during the update. After every frame
-// the list, the grid and the links between entities must still agree.
+// shots fired between frames and broods spawned during the update. Most of the crowd is
+// made by hand; the rest comes from real emitters run as the play screen runs them:
+// grazers and plankton drifting in from the sides and spiker shots, half of them fired
+// through a shot emitter. After every frame the list, the grid and the links between
+// entities must still agree, and each emitter's live count must match what it has listed.
 #include "world/entity_list/entity_list.h"
 
+#include "framework/data/xml_document.h"
 #include "framework/ui/input.h"
 #include "tests/world/entity_list/entity_list_fixture.h"
 #include "world/controllers/controller_attack.h"
@@ -11,6 +15,9 @@
 #include "world/controllers/controller_evade.h"
 #include "world/controllers/controller_stay_in_level.h"
 #include "world/controllers/controller_targeting.h"
+#include "world/controllers/controller_type_parser.h"
+#include "world/emitters/emitter_factory.h"
+#include "world/emitters/entity_emitter.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +30,9 @@ namespace {
 // Long and thin, so the coarsest cells are small and the whales are too large for them.
 constexpr double kLevelWidth = 3000;
 constexpr double kLevelHeight = 400;
-constexpr int kPopulation = 500;
+// The hand-made share of the crowd; the emitters keep up to kEmittedMaxLive each besides.
+constexpr int kPopulation = 420;
+constexpr int kEmittedMaxLive = 40;
 constexpr int kFrames = 2500;
 constexpr int kShotNumber = 1;
 // The frames in which the gravity well pulls.
@@ -45,6 +54,26 @@ constexpr const char* kSoakDefs = R"(
       <reaction entitydef="default" condition="all" effect="slide"/></entitydef>
     <entitydef name="rock" reactshape="rect" aspectratio="2">
       <intersectionshapes><rotrect width="1" height="0.5"/></intersectionshapes></entitydef>)";
+
+// Emitters of the level's edges and of the spikers' shots, as a level file gives them.
+struct EmitterText {
+    const char* type;
+    const char* element;
+};
+constexpr EmitterText kEmitterTexts[] = {
+    {"side", R"(<emitter entitydef="grazer" minarea="60" maxarea="600" maxlive="40">
+        <left min="-180" max="180"/><right min="-180" max="180"/><randomemit rate="10"/>
+        <controller type="movedirection" speed="60" directionvariance="30" directionvaryaccel="20"/>
+        <controller type="stayinlevel" speed="90" accel="270"/>
+        <controller type="avoid" speed="90" accel="300" affectdist="40"><affect entitydef="rock"/></controller>
+        </emitter>)"},
+    {"side", R"(<emitter entitydef="plankton" minarea="3" maxarea="40" maxlive="40">
+        <top min="-1400" max="1400"/><bottom min="-1400" max="1400"/><randomemit rate="10"/>
+        <controller type="movedirection" speed="40" directionvariance="40" directionvaryaccel="30"/>
+        </emitter>)"},
+    {"shot", R"(<emitter entitydef="spiker" minarea="10" maxarea="10" shotemitnum="1">
+        <controller type="movedirection" speed="200"/></emitter>)"},
+};
 
 // Wanders between random points of the level.
 class WanderController : public EntityController {
@@ -198,10 +227,39 @@ protected:
         game.levelWidth = kLevelWidth;
         game.levelHeight = kLevelHeight;
     }
+    // The entities tell their emitters when they go, so they go first.
     void TearDown() override
     {
         Input::destroy();
+        list.reset();
+        game.entityList = nullptr;
+        game.player = nullptr;
+        emitters.clear();
         EntityListTest::TearDown();
+    }
+
+    void loadEmitters()
+    {
+        for (const EmitterText& text : kEmitterTexts) {
+            XmlDocument document;
+            document.parse(text.element);
+            std::unique_ptr<EntityEmitter> emitter = makeEmitter(text.type, &game, list.get(), defs.get(), &parser);
+            ASSERT_NE(emitter, nullptr) << text.type;
+            emitter->readEmitterXml(false, document.rootElement());
+            ASSERT_TRUE(emitter->getDef()) << text.element;
+            if (std::string(text.type) == "shot") {
+                ASSERT_EQ(emitter->getShotEmitNum(), kShotNumber);
+            }
+            emitters.push_back(std::move(emitter));
+        }
+    }
+
+    // The play screen's order: the emitters, then the entities.
+    void playFrame()
+    {
+        for (const auto& emitter : emitters)
+            emitter->update();
+        list->updateAll();
     }
 
     Vector2 somewhere()
@@ -299,22 +357,48 @@ protected:
         return "rock";
     }
 
-    // Things an emitter would add before the frame: the population topped up, the
+    int handMadeCount() const
+    {
+        int count = 0;
+        for (const auto& e : list->getEntities())
+            count += e->getEmitter() ? 0 : 1;
+        return count;
+    }
+
+    // Every other shot the spikers fired goes through the shot emitter, the rest are
+    // made by hand so that their reactions are tallied.
+    void fireShots()
+    {
+        int handMade = handMadeCount();
+        bool throughEmitter = false;
+        for (const FakePlayScreen::Shot& shot : game.shots) {
+            throughEmitter = !throughEmitter;
+            if (throughEmitter) {
+                for (const auto& emitter : emitters) {
+                    if (emitter->getShotEmitNum() == shot.number && emitter->getLiveCount() < kShotAllowance)
+                        emitter->fire(shot.origin, shot.angle);
+                }
+                continue;
+            }
+            if (handMade >= kPopulation + kShotAllowance)
+                continue;
+            TallyEntity* e = add("spiker", shot.origin, 10);
+            Vector2 velocity;
+            velocity.setPolar(200, shot.angle);
+            e->setVelocity(velocity);
+            ++handMade;
+        }
+        game.shots.clear();
+    }
+
+    // What the level adds by hand before the frame: the population topped up, the
     // shots the spikers fired, a goo when there is none.
     void addBeforeFrame()
     {
         if (!game.player)
             spawnKind("greygoo", somewhere());
-        for (const FakePlayScreen::Shot& shot : game.shots) {
-            if (list->getCount() >= kPopulation + 40)
-                break;
-            TallyEntity* e = add("spiker", shot.origin, 10);
-            Vector2 velocity;
-            velocity.setPolar(200, shot.angle);
-            e->setVelocity(velocity);
-        }
-        game.shots.clear();
-        while (list->getCount() < kPopulation)
+        fireShots();
+        for (int handMade = handMadeCount(); handMade < kPopulation; ++handMade)
             spawnKind(randomKind(), somewhere());
     }
 
@@ -334,7 +418,12 @@ protected:
     void checkDigesting(const Roster& alive);
     void checkReferences(const Roster& alive);
     void checkPairs();
+    void checkLiveCounts();
 
+    static constexpr int kShotAllowance = 40;
+    ControllerTypeParser parser;
+    std::vector<std::unique_ptr<EntityEmitter>> emitters;
+    int mostEmitted = 0;
     std::mt19937 random{20240613};
     std::vector<Entity*> born;
     int badFinds = 0;
@@ -364,6 +453,22 @@ void SoakTest::checkFrame(int frame)
     checkDigesting(alive);
     checkReferences(alive);
     checkPairs();
+    checkLiveCounts();
+}
+
+// Each emitter counts what it spawned that is still in the world.
+void SoakTest::checkLiveCounts()
+{
+    int emitted = 0;
+    for (const auto& emitter : emitters) {
+        int listed = 0;
+        for (const auto& e : list->getEntities())
+            listed += e->getEmitter() == emitter.get() && !e->isDead() ? 1 : 0;
+        ASSERT_EQ(emitter->getLiveCount(), listed) << "the live count of the " << emitter->getDef()->name << " emitter";
+        ASSERT_LE(listed, emitter->getShotEmitNum() == EntityEmitter::kNoShotNumber ? kEmittedMaxLive : kShotAllowance);
+        emitted += listed;
+    }
+    mostEmitted = std::max(mostEmitted, emitted);
 }
 
 // Everything filed is listed and alive, filed once; everything listed is filed,
@@ -423,12 +528,15 @@ void SoakTest::checkDigesting(const Roster& alive)
 void SoakTest::checkReferences(const Roster& alive)
 {
     for (const auto& held : list->getEntities()) {
-        const auto* holder = static_cast<const TallyEntity*>(held.get());
-        for (const EntityReference& reference : holder->heldReferences()) {
-            ASSERT_TRUE(alive.has(reference.target));
-            ASSERT_GE(reference.count, 1);
-            const auto& referrers = reference.target->getReferrers();
-            ASSERT_EQ(std::count(referrers.begin(), referrers.end(), holder), 1);
+        const Entity* holder = held.get();
+        // Only the hand-made can show what they hold; the emitted show who holds them.
+        if (const auto* tallied = dynamic_cast<const TallyEntity*>(holder)) {
+            for (const EntityReference& reference : tallied->heldReferences()) {
+                ASSERT_TRUE(alive.has(reference.target));
+                ASSERT_GE(reference.count, 1);
+                const auto& referrers = reference.target->getReferrers();
+                ASSERT_EQ(std::count(referrers.begin(), referrers.end(), holder), 1);
+            }
         }
         const auto& referrers = holder->getReferrers();
         for (const Entity* referrer : referrers) {
@@ -453,12 +561,14 @@ void SoakTest::checkPairs()
 
 TEST_F(SoakTest, ACrowdedLevelKeepsTheListTheGridAndTheLinksInAgreement)
 {
+    loadEmitters();
+    ASSERT_FALSE(HasFatalFailure());
     spawnKind("whale", {-800, 0});
     spawnKind("whale", {800, 0});
     for (int frame = 0; frame < kFrames; ++frame) {
         addBeforeFrame();
         holdTheWell(frame);
-        list->updateAll();
+        playFrame();
         checkFrame(frame);
         if (HasFatalFailure())
             return;
@@ -467,5 +577,6 @@ TEST_F(SoakTest, ACrowdedLevelKeepsTheListTheGridAndTheLinksInAgreement)
     EXPECT_GT(eaten, 100);
     EXPECT_GT(damaged, 10);
     EXPECT_GT(totalReactions, 1000);
+    EXPECT_GT(mostEmitted, kEmittedMaxLive) << "the emitters hardly took part";
     EXPECT_FALSE(list->getOversize().empty()) << "the whales, or what ate them, are too large for the grid";
 }
