@@ -14,6 +14,8 @@ EatenEntities* installedRecords = nullptr;
 
 const char* const catKind = "cat";
 
+const records::RecordWords eatenWords = {"eaten counts", "counts", "eaten records"};
+
 int asStatistic(records::Total count)
 {
     return static_cast<int>(std::min<records::Total>(count, std::numeric_limits<int>::max()));
@@ -21,7 +23,8 @@ int asStatistic(records::Total count)
 
 } // namespace
 
-EatenEntities::EatenEntities(const EntityDefs* defs) : defs_(defs), workingCopy_(defs)
+EatenEntities::EatenEntities(const EntityDefs* defs)
+    : defs_(defs), records_(eatenWords, [defs] { return ProfileEaten(defs); }), workingCopy_(defs)
 {
     load();
 }
@@ -42,41 +45,20 @@ EatenEntities* EatenEntities::installed()
     return installedRecords;
 }
 
-int EatenEntities::indexOf(const std::string& name) const
-{
-    const auto found = std::find_if(records_.rbegin(), records_.rend(),
-                                    [&](const ProfileEaten& record) { return record.name == name; });
-    return found == records_.rend() ? -1 : static_cast<int>(records_.rend() - found) - 1;
-}
-
-ProfileEaten* EatenEntities::current()
-{
-    if (current_ < 0 || current_ >= static_cast<int>(records_.size()))
-        return nullptr;
-    return &records_[static_cast<std::size_t>(current_)];
-}
-
 const ProfileEaten* EatenEntities::getCurrent() const
 {
-    return const_cast<EatenEntities*>(this)->current();
+    return records_.current();
 }
 
 void EatenEntities::selectProfile()
 {
-    const std::string& active = PlayerProfiles::instance()->getActive();
-    current_ = indexOf(active);
-    if (current_ < 0) {
-        ProfileEaten record(defs_);
-        record.name = active;
-        records_.push_back(std::move(record));
-        current_ = static_cast<int>(records_.size()) - 1;
-    }
+    records_.select(PlayerProfiles::instance()->getActive());
     refreshWorkingCopy();
 }
 
 void EatenEntities::refreshWorkingCopy()
 {
-    const ProfileEaten* record = current();
+    const ProfileEaten* record = records_.current();
     workingCopy_.name = record ? record->name : std::string();
     for (auto& [kind, entry] : workingCopy_.entries) {
         const EatenEntry* theirs = record ? record->find(kind) : nullptr;
@@ -86,59 +68,28 @@ void EatenEntities::refreshWorkingCopy()
 
 void EatenEntities::addProfile(const std::string& name)
 {
-    const std::string clean = records::cleanName(name);
-    if (clean.empty() || indexOf(clean) >= 0)
-        return;
-    ProfileEaten record(defs_);
-    record.name = clean;
-    records_.push_back(std::move(record));
+    records_.add(name);
 }
 
 void EatenEntities::renameProfile(const std::string& oldName, const std::string& newName)
 {
-    const std::string from = records::cleanName(oldName);
-    const std::string to = records::cleanName(newName);
-    const int source = indexOf(from);
-    if (to.empty() || from == to || source < 0)
-        return;
-    const ProfileEaten* selected = current();
-    std::string selectedName = selected ? selected->name : std::string();
-    if (selected && selectedName == from)
-        selectedName = to;
-
-    const int target = indexOf(to);
-    if (target < 0) {
-        records_[static_cast<std::size_t>(source)].name = to;
-    } else {
-        KPTK::logText("Records: \"%s\" takes the name \"%s\", which has eaten counts already; they are joined",
-                      from.c_str(), to.c_str());
-        records_[static_cast<std::size_t>(target)].mergeFrom(records_[static_cast<std::size_t>(source)]);
-        records_.erase(records_.begin() + source);
-    }
-    // The records may have moved: the selection follows its name, not its place.
-    current_ = selected ? indexOf(selectedName) : -1;
-    if (workingCopy_.name == from)
-        workingCopy_.name = to;
+    if (records_.rename(oldName, newName) && workingCopy_.name == records::cleanName(oldName))
+        workingCopy_.name = records::cleanName(newName);
 }
 
 void EatenEntities::removeProfile(const std::string& name)
 {
-    const std::string clean = records::cleanName(name);
-    records_.erase(std::remove_if(records_.begin(), records_.end(),
-                                  [&](const ProfileEaten& record) { return record.name == clean; }),
-                   records_.end());
-    current_ = -1;
+    records_.remove(name);
 }
 
 void EatenEntities::clearProfiles()
 {
     records_.clear();
-    current_ = -1;
 }
 
 void EatenEntities::addTally(const EatenTally& tally)
 {
-    ProfileEaten* record = current();
+    ProfileEaten* record = records_.current();
     if (!record)
         KPTK::logText("Records: the things eaten in this level go to no one: no player is selected");
     records::Total total = 0;

@@ -9,6 +9,7 @@
 // file is set aside and its backup read (settings_file.h), so a save never replaces
 // counts that were on disk with less.
 #include "gameplay/records/eaten_profile.h"
+#include "gameplay/records/profile_records.h"
 
 #include <functional>
 #include <string>
@@ -16,7 +17,6 @@
 
 class EatenTally;
 class EntityDefs;
-class XmlElement;
 
 class EatenEntities {
 public:
@@ -69,24 +69,16 @@ public:
     // For the gallery: an entry for every kind the goo eats, which stay in place while
     // their counts follow the current player.
     const ProfileEaten& getWorkingCopy() const { return workingCopy_; }
-    const std::vector<ProfileEaten>& getRecords() const { return records_; }
+    const std::vector<ProfileEaten>& getRecords() const { return records_.all(); }
     // Null when no record is current.
     const ProfileEaten* getCurrent() const;
 
 private:
     std::string filePath() const;
-    // True when the file was in the single-player layout and was migrated.
-    bool readRecords(XmlElement& root, const std::string& path);
-    void migrateSinglePlayer(XmlElement& root, const std::string& path);
-    void addRecord(ProfileEaten record);
-    ProfileEaten* current();
-    int indexOf(const std::string& name) const;
 
     const EntityDefs* defs_ = nullptr;
     std::string fileName_ = "eatenentities.xml";
-    std::vector<ProfileEaten> records_;
-    int current_ = -1;
+    ProfileRecords<ProfileEaten> records_;
     ProfileEaten workingCopy_;
-    bool safeToSave_ = true;
     EatenCounter eatenCounter_;
 };

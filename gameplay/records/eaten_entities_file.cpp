@@ -15,7 +15,6 @@
 namespace {
 
 const char* const rootTag = "eatenentities";
-const char* const profileTag = "profile";
 const char* const eatenTag = "eatenentity";
 
 UserFileRules eatenFileRules()
@@ -50,7 +49,7 @@ void readCounts(XmlElement& element, ProfileEaten& record, const std::string& fi
 
 XmlElement writeRecord(const ProfileEaten& record)
 {
-    XmlElement profile(profileTag);
+    XmlElement profile(records::profileTag);
     profile.setString("name", record.name);
     for (const auto& [kind, entry] : record.entries) {
         XmlElement eaten(eatenTag);
@@ -71,15 +70,13 @@ std::string EatenEntities::filePath() const
 void EatenEntities::load()
 {
     records_.clear();
-    current_ = -1;
     PlayerProfiles* profiles = PlayerProfiles::instance();
     const std::string path = filePath();
-    const UserFile file = openUserFile(path, eatenFileRules());
-    safeToSave_ = file.safeToSave;
+    const UserFile file = records_.open(path, eatenFileRules());
     bool migrated = false;
     if (file.document) {
         XmlElement root = file.document->firstChild(rootTag);
-        migrated = readRecords(root, path);
+        migrated = records_.read(root, path, root.firstChild(eatenTag).isValid(), readCounts);
     }
     selectProfile();
     if (migrated) {
@@ -88,60 +85,11 @@ void EatenEntities::load()
     }
 }
 
-bool EatenEntities::readRecords(XmlElement& root, const std::string& path)
-{
-    const bool hasProfiles = root.firstChild(profileTag).isValid();
-    if (root.firstChild(eatenTag).isValid()) {
-        if (!hasProfiles) {
-            migrateSinglePlayer(root, path);
-            return true;
-        }
-        KPTK::logText("Records: %s holds eaten counts outside any <profile>; they are left out", path.c_str());
-    }
-    for (XmlElement element = root.nextChild(profileTag); element.isValid(); element = root.nextChild(profileTag)) {
-        ProfileEaten record(defs_);
-        record.name = records::readName(element, "name", path);
-        if (record.name.empty()) {
-            KPTK::logText("Records: %s: a <profile> without a name is left out", path.c_str());
-            continue;
-        }
-        readCounts(element, record, path);
-        addRecord(std::move(record));
-    }
-    return false;
-}
-
-void EatenEntities::migrateSinglePlayer(XmlElement& root, const std::string& path)
-{
-    ProfileEaten record(defs_);
-    record.name = PlayerProfiles::defaultName();
-    readCounts(root, record, path);
-    records_.push_back(std::move(record));
-    PlayerProfiles::instance()->ensureDefault();
-    KPTK::logText("Records: %s is in the single-player layout; its counts now belong to \"%s\"", path.c_str(),
-                  PlayerProfiles::defaultName().c_str());
-}
-
-void EatenEntities::addRecord(ProfileEaten record)
-{
-    const int existing = indexOf(record.name);
-    if (existing < 0) {
-        records_.push_back(std::move(record));
-        return;
-    }
-    KPTK::logText("Records: the profile \"%s\" has two eaten records; their counts are joined", record.name.c_str());
-    records_[static_cast<std::size_t>(existing)].mergeFrom(record);
-}
-
 bool EatenEntities::save() const
 {
     const std::string path = filePath();
-    if (!safeToSave_) {
-        KPTK::logText("Records: %s not saved: the damaged file could not be set aside, and saving would make it the "
-                      "backup; the counts stay in memory",
-                      path.c_str());
+    if (!records_.maySave(path))
         return false;
-    }
     if (workingCopy_.entries.empty()) {
         KPTK::logText("Records: %s not saved: no entity definition names a kind the goo eats, and saving would drop "
                       "every count",
@@ -149,16 +97,5 @@ bool EatenEntities::save() const
         return false;
     }
     XmlElement root(rootTag);
-    for (const ProfileEaten& record : records_) {
-        if (record.name.empty())
-            continue;
-        XmlElement profile = writeRecord(record);
-        root.addChild(profile);
-    }
-    XmlDocument document;
-    document.setRoot(root);
-    if (document.save(path))
-        return true;
-    KPTK::logText("Records: %s not saved; the counts stay in memory", path.c_str());
-    return false;
+    return records_.save(root, path, writeRecord);
 }

@@ -9,7 +9,13 @@
 
 #include <algorithm>
 
-LevelProgress::LevelProgress()
+namespace {
+
+const records::RecordWords progressWords = {"results", "results", "records"};
+
+} // namespace
+
+LevelProgress::LevelProgress() : records_(progressWords, [] { return ProfileProgress(); })
 {
     // The cheats may be made first; they cannot tell a progress that does not exist yet.
     setProgressCanBeSaved(Cheats::exists() ? Cheats::cheatsProgressCheck() : nullptr);
@@ -23,90 +29,39 @@ void LevelProgress::setProgressCanBeSaved(std::function<bool()> check)
     progressCanBeSaved_ = std::move(check);
 }
 
-int LevelProgress::indexOf(const std::string& name) const
-{
-    const auto found = std::find_if(records_.begin(), records_.end(),
-                                    [&](const ProfileProgress& record) { return record.name == name; });
-    return found == records_.end() ? -1 : static_cast<int>(found - records_.begin());
-}
-
-ProfileProgress* LevelProgress::current()
-{
-    if (current_ < 0 || current_ >= static_cast<int>(records_.size()))
-        return nullptr;
-    return &records_[static_cast<std::size_t>(current_)];
-}
-
 const ProfileProgress* LevelProgress::getCurrent() const
 {
-    return const_cast<LevelProgress*>(this)->current();
+    return records_.current();
 }
 
 void LevelProgress::selectProfile()
 {
-    const std::string& active = PlayerProfiles::instance()->getActive();
-    current_ = indexOf(active);
-    if (current_ >= 0)
-        return;
-    ProfileProgress record;
-    record.name = active;
-    records_.push_back(std::move(record));
-    current_ = static_cast<int>(records_.size()) - 1;
+    records_.select(PlayerProfiles::instance()->getActive());
 }
 
 void LevelProgress::addProfile(const std::string& name)
 {
-    const std::string clean = records::cleanName(name);
-    if (clean.empty() || indexOf(clean) >= 0)
-        return;
-    ProfileProgress record;
-    record.name = clean;
-    records_.push_back(std::move(record));
+    records_.add(name);
 }
 
 void LevelProgress::renameProfile(const std::string& oldName, const std::string& newName)
 {
-    const std::string from = records::cleanName(oldName);
-    const std::string to = records::cleanName(newName);
-    const int source = indexOf(from);
-    if (to.empty() || from == to || source < 0)
-        return;
-    const ProfileProgress* selected = current();
-    std::string selectedName = selected ? selected->name : std::string();
-    if (selected && selectedName == from)
-        selectedName = to;
-
-    const int target = indexOf(to);
-    if (target < 0) {
-        records_[static_cast<std::size_t>(source)].name = to;
-    } else {
-        KPTK::logText("Records: \"%s\" takes the name \"%s\", which has results already; they are joined", from.c_str(),
-                      to.c_str());
-        records_[static_cast<std::size_t>(target)].mergeFrom(records_[static_cast<std::size_t>(source)]);
-        records_.erase(records_.begin() + source);
-    }
-    // The records may have moved: the selection follows its name, not its place.
-    current_ = selected ? indexOf(selectedName) : -1;
+    records_.rename(oldName, newName);
 }
 
 void LevelProgress::removeProfile(const std::string& name)
 {
-    const std::string clean = records::cleanName(name);
-    records_.erase(std::remove_if(records_.begin(), records_.end(),
-                                  [&](const ProfileProgress& record) { return record.name == clean; }),
-                   records_.end());
-    current_ = -1;
+    records_.remove(name);
 }
 
 void LevelProgress::clearProfiles()
 {
     records_.clear();
-    current_ = -1;
 }
 
 LevelResult* LevelProgress::findResult(GameMode mode, const std::string& levelFile)
 {
-    ProfileProgress* record = current();
+    ProfileProgress* record = records_.current();
     LevelResults* results = record ? record->results(mode) : nullptr;
     if (!results)
         return nullptr;
@@ -128,7 +83,7 @@ void LevelProgress::recordResult(GameMode mode, const std::string& levelFile, bo
         KPTK::logText("Records: %s not recorded: cheats were on", levelFile.c_str());
         return;
     }
-    ProfileProgress* record = current();
+    ProfileProgress* record = records_.current();
     LevelResults* results = record ? record->results(mode) : nullptr;
     if (!results) {
         KPTK::logText("Records: %s not recorded: %s", levelFile.c_str(),
@@ -152,7 +107,7 @@ void LevelProgress::addPlayTime()
 
 void LevelProgress::recountCompletions()
 {
-    ProfileProgress* record = current();
+    ProfileProgress* record = records_.current();
     if (!record)
         return;
     ProfileProgress& r = *record;

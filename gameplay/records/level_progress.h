@@ -10,12 +10,11 @@
 #include "framework/core/singleton.h"
 #include "gameplay/records/game_mode.h"
 #include "gameplay/records/profile_progress.h"
+#include "gameplay/records/profile_records.h"
 
 #include <functional>
 #include <string>
 #include <vector>
-
-class XmlElement;
 
 class LevelProgress : public Singleton<LevelProgress> {
 public:
@@ -59,7 +58,7 @@ public:
     bool allCasualCompleted() const;
     bool allEnduranceCompleted() const;
 
-    const std::vector<ProfileProgress>& getRecords() const { return records_; }
+    const std::vector<ProfileProgress>& getRecords() const { return records_.all(); }
     // Null when no record is current.
     const ProfileProgress* getCurrent() const;
 
@@ -70,17 +69,9 @@ public:
 private:
     std::string filePath() const;
     void load();
-    // True when the file was in the single-player layout and was migrated.
-    bool readRecords(XmlElement& root, const std::string& path);
-    void migrateSinglePlayer(XmlElement& root, const std::string& path);
-    void addRecord(ProfileProgress record);
-    ProfileProgress* current();
-    int indexOf(const std::string& name) const;
 
     std::string fileName_ = "levelprogress.xml";
-    std::vector<ProfileProgress> records_;
-    int current_ = -1;
+    ProfileRecords<ProfileProgress> records_;
     double playTime_ = 0.0;
-    bool safeToSave_ = true;
     std::function<bool()> progressCanBeSaved_;
 };

@@ -13,7 +13,6 @@
 namespace {
 
 const char* const rootTag = "levelprogress";
-const char* const profileTag = "profile";
 const char* const levelTag = "level";
 const char* const playTimeAttribute = "pq";
 constexpr GameMode allModes[] = {GameMode::Casual, GameMode::Timed, GameMode::Endurance};
@@ -94,7 +93,7 @@ bool hasOldModes(const XmlElement& root)
 
 XmlElement writeRecord(const ProfileProgress& record)
 {
-    XmlElement profile(profileTag);
+    XmlElement profile(records::profileTag);
     profile.setString("name", record.name);
     for (GameMode mode : allModes) {
         XmlElement results(modeTag(mode));
@@ -121,18 +120,16 @@ std::string LevelProgress::filePath() const
 void LevelProgress::load()
 {
     records_.clear();
-    current_ = -1;
     playTime_ = 0.0;
     // The profiles come first: a migration adds to them and the selection reads them.
     PlayerProfiles* profiles = PlayerProfiles::instance();
     const std::string path = filePath();
-    const UserFile file = openUserFile(path, progressFileRules());
-    safeToSave_ = file.safeToSave;
+    const UserFile file = records_.open(path, progressFileRules());
     bool migrated = false;
     if (file.document) {
         XmlElement root = file.document->firstChild(rootTag);
         playTime_ = records::readPlayTime(root, playTimeAttribute, path);
-        migrated = readRecords(root, path);
+        migrated = records_.read(root, path, hasOldModes(root), readModes);
     }
     selectProfile();
     if (migrated) {
@@ -141,72 +138,12 @@ void LevelProgress::load()
     }
 }
 
-bool LevelProgress::readRecords(XmlElement& root, const std::string& path)
-{
-    const bool hasProfiles = root.firstChild(profileTag).isValid();
-    if (hasOldModes(root)) {
-        if (!hasProfiles) {
-            migrateSinglePlayer(root, path);
-            return true;
-        }
-        KPTK::logText("Records: %s holds results outside any <profile>; they are left out", path.c_str());
-    }
-    for (XmlElement element = root.nextChild(profileTag); element.isValid(); element = root.nextChild(profileTag)) {
-        ProfileProgress record;
-        record.name = records::readName(element, "name", path);
-        if (record.name.empty()) {
-            KPTK::logText("Records: %s: a <profile> without a name is left out", path.c_str());
-            continue;
-        }
-        readModes(element, record, path);
-        addRecord(std::move(record));
-    }
-    return false;
-}
-
-void LevelProgress::migrateSinglePlayer(XmlElement& root, const std::string& path)
-{
-    ProfileProgress record;
-    record.name = PlayerProfiles::defaultName();
-    readModes(root, record, path);
-    records_.push_back(std::move(record));
-    PlayerProfiles::instance()->ensureDefault();
-    KPTK::logText("Records: %s is in the single-player layout; its results now belong to \"%s\"", path.c_str(),
-                  PlayerProfiles::defaultName().c_str());
-}
-
-void LevelProgress::addRecord(ProfileProgress record)
-{
-    const int existing = indexOf(record.name);
-    if (existing < 0) {
-        records_.push_back(std::move(record));
-        return;
-    }
-    KPTK::logText("Records: the profile \"%s\" has two records; their results are joined", record.name.c_str());
-    records_[static_cast<std::size_t>(existing)].mergeFrom(record);
-}
-
 bool LevelProgress::save() const
 {
     const std::string path = filePath();
-    if (!safeToSave_) {
-        KPTK::logText("Records: %s not saved: the damaged file could not be set aside, and saving would make it the "
-                      "backup; the results stay in memory",
-                      path.c_str());
+    if (!records_.maySave(path))
         return false;
-    }
     XmlElement root(rootTag);
     root.setDouble(playTimeAttribute, playTime_);
-    for (const ProfileProgress& record : records_) {
-        if (record.name.empty())
-            continue;
-        XmlElement profile = writeRecord(record);
-        root.addChild(profile);
-    }
-    XmlDocument document;
-    document.setRoot(root);
-    if (document.save(path))
-        return true;
-    KPTK::logText("Records: %s not saved; the results stay in memory", path.c_str());
-    return false;
+    return records_.save(root, path, writeRecord);
 }
