@@ -19,7 +19,11 @@
 #include "online/store/ostrel_steamworks.h"
 #include "online/web/http_requests.h"
 #include "platform/steam_api.h"
+#include "screens/comic_stand_in.h"
+#include "screens/failure_stand_in.h"
+#include "screens/pause_stand_in.h"
 #include "screens/screen_registry.h"
+#include "screens/victory_stand_in.h"
 #include "screens/welcome_screen.h"
 
 #include <SDL.h>
@@ -59,15 +63,21 @@ void countEatenInTheStore(GameWindow& play)
     });
 }
 
-// Temporary: the play screen and a welcome panel are the only screens so far.
+// Temporary: the play screen, stand-ins for the windows it hands its results to, and
+// a welcome panel are the only screens so far. Each later screen lies in front of the
+// earlier ones.
 void buildScreens()
 {
     ScreenRegistry& screens = ScreenRegistry::instance();
     countEatenInTheStore(*screens.add(std::make_unique<GameWindow>()));
+    screens.add(std::make_unique<PauseStandIn>());
+    screens.add(std::make_unique<ComicStandIn>());
+    screens.add(std::make_unique<VictoryStandIn>());
+    screens.add(std::make_unique<FailureStandIn>());
     screens.add(std::make_unique<WelcomeScreen>());
     for (OGUI::Window* screen : screens.screens())
         GuiManager::instance()->addWindow(screen);
-    screens.find("welcome")->setVisible(true);
+    screens.find(WelcomeScreen::kName)->setVisible(true);
 }
 
 void saveTheGame()

@@ -4,6 +4,7 @@
 #include "gameplay/play/game_window.h"
 
 #include "framework/core/frame_timer.h"
+#include "framework/manager/gui_manager.h"
 #include "framework/ui/input.h"
 #include "framework/ui/label.h"
 #include "gameplay/play/level.h"
@@ -39,6 +40,10 @@ void GameWindow::update()
     OGUI::Window::update();
     if (!isVisible())
         return;
+    // A level narrower than the screen leaves a margin the world never paints; it is
+    // cleared each frame instead of keeping whatever the last screen drew there.
+    if (GuiManager::exists())
+        GuiManager::instance()->resetClearColour();
     const bool uncheated = Cheats::instance()->progressCanBeSaved();
     cheatLabel_->setVisible(!uncheated);
     cheatLabelShadow_->setVisible(!uncheated);
