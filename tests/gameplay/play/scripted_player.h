@@ -1,0 +1,329 @@
+#pragma once
+// The laboratory's levels played on the real play screen with the shipped data, one
+// fixed step of the game at a time, by a scripted player whose only way into the game
+// is the input a player's hands make (ReplayFeed); and recordings of such play run
+// again through the same loop, with a digest of the world after every step.
+#include "backend/engine_input.h"
+#include "framework/core/frame_timer.h"
+#include "framework/core/random.h"
+#include "framework/gfx/animation_defs.h"
+#include "framework/gfx/image_maps.h"
+#include "framework/ui/key_index.h"
+#include "gameplay/play/replay_digest.h"
+#include "gameplay/play/replay_feed.h"
+#include "gameplay/play/replay_recording.h"
+#include "gameplay/play/tip_window.h"
+#include "gameplay/records/level_catalogue.h"
+#include "tests/gameplay/play/game_window_fixture.h"
+#include "world/entities/entity.h"
+#include "world/entities/entity_def.h"
+#include "world/entity_list/entity_list.h"
+#include "world/reactions/reaction_effect.h"
+#include "world/tiles/tile_defs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Looks at the world a few times a second, as a player glances at the screen, and
+// holds its hand still in between. A hunter goes for the meal that is biggest for the
+// way to it and bends away from whatever would eat or sting the goo; a reckless player
+// heads for the nearest thing that would eat the goo. With nothing to go for it roams
+// a fixed round of the level. It draws no random numbers: the world's own sequence
+// must stay the world's.
+class ScriptedPlayer {
+public:
+    enum class Style { Hunter, Reckless };
+    enum class Hand { Mouse, Keys };
+
+    // Steps between two looks (about a fifth of a second at the game's step).
+    static constexpr int kLookSteps = 12;
+    // Mouse motion per step, in pixels, when heading somewhere: a steady push that the
+    // goo's damping turns into about two thirds of its top speed.
+    static constexpr double kMotion = 3.4;
+    // What a 1024 x 768 screen shows around the goo.
+    static constexpr double kSeeX = 460.0;
+    static constexpr double kSeeY = 340.0;
+    static constexpr double kPreyMargin = 0.9;
+    static constexpr double kDangerReach = 140.0;
+    static constexpr double kDangerWeight = 2.5;
+    static constexpr double kRiskyMeal = 0.6;
+    static constexpr double kRoamMargin = 180.0;
+    static constexpr double kRoamReached = 120.0;
+    // A key goes down once the heading leans this far along its axis.
+    static constexpr double kKeyLean = 0.38;
+
+    ScriptedPlayer(Style style, Hand hand) : style_(style), hand_(hand) {}
+
+    // The input of the next step, from the world as the last step left it.
+    ReplayStep decide(GameWindow& play)
+    {
+        if (stepsToLook_-- <= 0) {
+            stepsToLook_ = kLookSteps - 1;
+            const Entity* goo = play.getPlayer();
+            if (goo && play.getEntityList())
+                held_ = inputFor(heading(*goo, *play.getEntityList(), play));
+            else
+                held_ = ReplayStep();
+        }
+        return held_;
+    }
+
+private:
+    static Vector2 unit(Vector2 v) { return v.length() > 0.0 ? v / v.length() : Vector2(); }
+
+    static bool isAlive(const Entity& other, const Entity& goo)
+    {
+        return &other != &goo && !other.isDead() && !other.isBeingEaten();
+    }
+
+    static bool isEater(const Entity& other, const Entity& goo) { return other.getReactionEffect(&goo) == kEffectEat; }
+
+    static bool isDanger(const Entity& other, const Entity& goo)
+    {
+        const ReactionEffect effect = other.getReactionEffect(&goo);
+        return effect == kEffectEat || effect == kEffectDamage || effect == kEffectDamageDestroySelf;
+    }
+
+    static bool isInSight(const Entity& other, const Entity& goo)
+    {
+        const Vector2 off = other.getPosition() - goo.getPosition();
+        return std::fabs(off.x) <= kSeeX && std::fabs(off.y) <= kSeeY;
+    }
+
+    // 0 clear of every danger, 1 at a danger's rim; push gathers the ways away.
+    static double dangerAt(Vector2 point, double radius, const Entity& goo, const EntityList& list,
+                           Vector2* push = nullptr)
+    {
+        double worst = 0.0;
+        for (const auto& entity : list.getEntities()) {
+            if (!isAlive(*entity, goo) || !isDanger(*entity, goo))
+                continue;
+            const Vector2 away = point - entity->getPosition();
+            const double gap = away.length() - entity->getRadius() - radius;
+            if (gap >= kDangerReach)
+                continue;
+            const double closeness = 1.0 - std::max(gap, 0.0) / kDangerReach;
+            worst = std::max(worst, closeness);
+            if (push)
+                *push = *push + unit(away) * closeness;
+        }
+        return worst;
+    }
+
+    static const Entity* bestMeal(const Entity& goo, const EntityList& list)
+    {
+        const Entity* best = nullptr;
+        double bestValue = 0.0;
+        for (const auto& entity : list.getEntities()) {
+            const Entity& prey = *entity;
+            if (!isAlive(prey, goo) || !isInSight(prey, goo) || prey.getArea() > goo.getArea() * kPreyMargin ||
+                goo.getReactionEffect(&prey) != kEffectEat ||
+                dangerAt(prey.getPosition(), prey.getRadius(), goo, list) > kRiskyMeal)
+                continue;
+            const double distance = (prey.getPosition() - goo.getPosition()).length() + kSeeY / 4;
+            const double value = prey.getArea() / distance;
+            if (value > bestValue) {
+                bestValue = value;
+                best = &prey;
+            }
+        }
+        return best;
+    }
+
+    static const Entity* nearestEater(const Entity& goo, const EntityList& list)
+    {
+        const Entity* nearest = nullptr;
+        double nearestDistance = 0.0;
+        for (const auto& entity : list.getEntities()) {
+            if (!isAlive(*entity, goo) || !isEater(*entity, goo))
+                continue;
+            const double distance = (entity->getPosition() - goo.getPosition()).length();
+            if (!nearest || distance < nearestDistance) {
+                nearest = entity.get();
+                nearestDistance = distance;
+            }
+        }
+        return nearest;
+    }
+
+    // The corners of the level's inner part, in turn.
+    Vector2 roamPoint(const Entity& goo, GameWindow& play)
+    {
+        const double x = play.getWorldMaxX() - kRoamMargin;
+        const double y = play.getWorldMaxY() - kRoamMargin;
+        const Vector2 round[] = {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
+        constexpr int kCorners = 4;
+        if ((round[roamCorner_] - goo.getPosition()).length() < kRoamReached)
+            roamCorner_ = (roamCorner_ + 1) % kCorners;
+        return round[roamCorner_];
+    }
+
+    Vector2 heading(const Entity& goo, const EntityList& list, GameWindow& play)
+    {
+        if (style_ == Style::Reckless) {
+            const Entity* eater = nearestEater(goo, list);
+            return unit((eater ? eater->getPosition() : roamPoint(goo, play)) - goo.getPosition());
+        }
+        Vector2 push;
+        dangerAt(goo.getPosition(), goo.getRadius(), goo, list, &push);
+        const Entity* meal = bestMeal(goo, list);
+        const Vector2 goal = meal ? meal->getPosition() : roamPoint(goo, play);
+        return unit(push * kDangerWeight + unit(goal - goo.getPosition()));
+    }
+
+    ReplayStep inputFor(Vector2 heading) const
+    {
+        ReplayStep step;
+        if (hand_ == Hand::Mouse) {
+            step.motionX = static_cast<int>(std::lround(heading.x * kMotion));
+            step.motionY = static_cast<int>(std::lround(heading.y * kMotion));
+            return step;
+        }
+        if (heading.x < -kKeyLean)
+            step.keys.push_back(keyIndex(KeyLeft));
+        if (heading.y < -kKeyLean)
+            step.keys.push_back(keyIndex(KeyUp));
+        if (heading.y > kKeyLean)
+            step.keys.push_back(keyIndex(KeyDown));
+        if (heading.x > kKeyLean)
+            step.keys.push_back(keyIndex(KeyRight));
+        std::sort(step.keys.begin(), step.keys.end());
+        return step;
+    }
+
+    Style style_;
+    Hand hand_;
+    int stepsToLook_ = 0;
+    int roamCorner_ = 0;
+    ReplayStep held_;
+};
+
+inline void PrintTo(ReplayOutcome outcome, std::ostream* out)
+{
+    *out << outcomeName(outcome);
+}
+
+// What one run gave: the digest after every step and how it ended.
+struct ReplayRun {
+    std::vector<uint64_t> digests;
+    ReplayOutcome outcome = ReplayOutcome::Playing;
+    // The step at which the outcome was first reached; -1 while still playing.
+    int decidedAt = -1;
+    FailureReason reason = FailureReason::Eaten;
+};
+
+// The play screen over the game's shipped definitions, pictures, tiles and levels.
+class LabPlayTest : public PlayScreenTest {
+protected:
+    static constexpr uint32_t kRecordedSeed = 20240601;
+
+    void SetUp() override
+    {
+        PlayScreenTest::SetUp();
+        ImageMaps::destroy();
+        ImageMaps::setSource("", "");
+        AnimationDefs::destroy();
+        AnimationDefs::setSource("");
+        StringTable::destroyInstance();
+        StringTable::instance();
+        TileDefs::setSource("");
+        EntityDefs::setSourceFolder("");
+    }
+
+    void TearDown() override
+    {
+        LevelCatalogue::destroy();
+        PlayScreenTest::TearDown();
+    }
+
+    // A fresh play screen and fresh input, the generator seeded, the level loaded, its
+    // tip dismissed as the player does and play started as the panel starts it.
+    void begin(const ReplayRecording& recording)
+    {
+        Input::destroy();
+        KInput::clearKeyStates();
+        makePlayScreen();
+        play->setLevelsFolder("");
+        FrameTimer::instance()->setDelta(recording.stepSeconds());
+        Random::srand(recording.seed);
+        ASSERT_TRUE(play->loadLevel(recording.level, recording.mode)) << recording.level;
+        play->setTransition(nullptr);
+        play->setVisible(true);
+        play->getTipWindow().dismiss();
+        play->setStopped(false);
+    }
+
+    static ReplayOutcome outcomeNow(const GameWindow& screen)
+    {
+        if (screen.isWon())
+            return ReplayOutcome::Won;
+        return screen.isFailed() ? ReplayOutcome::Failed : ReplayOutcome::Playing;
+    }
+
+    // One fixed step with that input; the digest of the world it left.
+    uint64_t playStep(ReplayFeed& feed, const ReplayStep& input)
+    {
+        feed.feed(input);
+        step();
+        return worldDigest(play->getEntityList());
+    }
+
+    void note(ReplayRun& run, int stepNumber)
+    {
+        const ReplayOutcome now = outcomeNow(*play);
+        if (now != ReplayOutcome::Playing && run.decidedAt < 0) {
+            run.decidedAt = stepNumber;
+            run.reason = screen(screen_names::kFailure).reason;
+        }
+        run.outcome = now;
+    }
+
+    // Plays until the level is decided or the steps run out, writing down each step's
+    // input; recording.steps and recording.outcome are filled in.
+    ReplayRun record(ReplayRecording& recording, ScriptedPlayer player, int mostSteps)
+    {
+        ReplayRun run;
+        recording.steps.clear();
+        begin(recording);
+        ReplayFeed feed(*play);
+        for (int i = 0; i < mostSteps && run.decidedAt < 0; ++i) {
+            recording.steps.push_back(player.decide(*play));
+            run.digests.push_back(playStep(feed, recording.steps.back()));
+            note(run, i);
+        }
+        recording.outcome = run.outcome;
+        return run;
+    }
+
+    ReplayRun replay(const ReplayRecording& recording)
+    {
+        ReplayRun run;
+        begin(recording);
+        ReplayFeed feed(*play);
+        for (size_t i = 0; i < recording.steps.size(); ++i) {
+            run.digests.push_back(playStep(feed, recording.steps[i]));
+            note(run, static_cast<int>(i));
+        }
+        return run;
+    }
+
+    // The first step after which the two runs' worlds differ; -1 when none does.
+    static int firstDifference(const ReplayRun& a, const ReplayRun& b)
+    {
+        const size_t common = std::min(a.digests.size(), b.digests.size());
+        for (size_t i = 0; i < common; ++i) {
+            if (a.digests[i] != b.digests[i])
+                return static_cast<int>(i);
+        }
+        return a.digests.size() == b.digests.size() ? -1 : static_cast<int>(common);
+    }
+
+    static int stepsFor(const ReplayRecording& recording, double seconds)
+    {
+        return static_cast<int>(std::ceil(seconds / recording.stepSeconds()));
+    }
+};
