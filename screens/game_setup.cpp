@@ -63,13 +63,24 @@ void countEatenInTheStore(GameWindow& play)
     });
 }
 
+// The store's overlay covers the game; while it is up the level pauses.
+void pauseUnderTheStoreOverlay(GameWindow& play)
+{
+    play.setOverlayQuery([] {
+        OGUI::OstrelSteamworks* store = GuiManager::exists() ? GuiManager::instance()->getSteam() : nullptr;
+        return store && store->isOverlayActive();
+    });
+}
+
 // Temporary: the play screen, stand-ins for the windows it hands its results to, and
 // a welcome panel are the only screens so far. Each later screen lies in front of the
 // earlier ones.
 void buildScreens()
 {
     ScreenRegistry& screens = ScreenRegistry::instance();
-    countEatenInTheStore(*screens.add(std::make_unique<GameWindow>()));
+    GameWindow* play = screens.add(std::make_unique<GameWindow>());
+    countEatenInTheStore(*play);
+    pauseUnderTheStoreOverlay(*play);
     screens.add(std::make_unique<PauseStandIn>());
     screens.add(std::make_unique<ComicStandIn>());
     screens.add(std::make_unique<VictoryStandIn>());
