@@ -1,6 +1,6 @@
 #pragma once
-// A fresh controller from a level's controller spec, set up with the spec's values and
-// its own copies of the spec's filters, ready for Entity::addController.
+// A fresh controller from a level's controller recipe, set up with the recipe's values and
+// its own copies of the recipe's filters, ready for Entity::addController.
 #include <memory>
 
 class EntityController;
@@ -8,8 +8,8 @@ class EntityList;
 class WorldHost;
 struct ControllerSpec;
 
-// A spec that names no controller an emitted entity can have still takes its place in
+// A recipe that names no controller an emitted entity can have still takes its place in
 // the entity's list, so the indices that refer to the file's controllers stay right:
-// as a bare controller of priority 0, which is never chosen and never acts. (Its spec
+// as a bare controller of priority 0, which is never chosen and never acts. (Its recipe
 // logged why when it was read.)
-std::unique_ptr<EntityController> buildController(const ControllerSpec& spec, WorldHost* game, EntityList* list);
+std::unique_ptr<EntityController> buildController(const ControllerSpec& recipe, WorldHost* game, EntityList* list);

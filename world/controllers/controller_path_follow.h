@@ -9,7 +9,7 @@ class CurvePath;
 class ControllerPathFollow : public EntityController {
 public:
     // path: shared with every follower of the same controller element, and owned by
-    // that element's spec. Without a path the follower never leads.
+    // that element's recipe. Without a path the follower never leads.
     ControllerPathFollow(CurvePath* path, WorldHost* game, EntityList* list);
 
     double getPriority() override;

@@ -2,7 +2,7 @@
 
 #include "framework/data/xml_element.h"
 #include "world/controllers/controller_path_follow.h"
-#include "world/controllers/controller_spec.h"
+#include "world/controllers/controller_recipe.h"
 #include "world/entities/entity.h"
 #include "world/paths/curve_path.h"
 
@@ -30,13 +30,13 @@ void EmitterSpot::emit()
 
 void EmitterSpot::placeOnPaths(Entity* entity) const
 {
-    const auto& specs = getSpecs();
-    for (size_t i = 0; i < specs.size(); ++i) {
-        if (specs[i]->type != EntityController::kTypePathFollow)
+    const auto& recipes = getSpecs();
+    for (size_t i = 0; i < recipes.size(); ++i) {
+        if (recipes[i]->type != EntityController::kTypePathFollow)
             continue;
         auto* follower = dynamic_cast<ControllerPathFollow*>(controllerFor(entity, i));
         const CurvePath* path = follower ? follower->getPath() : nullptr;
         if (path)
-            entity->setPosition(path->pointAt(specs[i]->initialPathPosition));
+            entity->setPosition(path->pointAt(recipes[i]->initialPathPosition));
     }
 }

@@ -5,7 +5,7 @@
 #include "framework/core/math_helpers.h"
 #include "world/controllers/controller_factory.h"
 #include "world/controllers/controller_move_direction.h"
-#include "world/controllers/controller_spec.h"
+#include "world/controllers/controller_recipe.h"
 #include "world/entities/entity.h"
 #include "world/entities/entity_def.h"
 #include "world/entity_list/entity_list.h"
@@ -105,8 +105,8 @@ void EntityEmitter::updateScheduled()
 
 void EntityEmitter::startPathsAt(double position)
 {
-    for (const auto& spec : specs_)
-        spec->initialPathPosition = position;
+    for (const auto& recipe : specs_)
+        recipe->initialPathPosition = position;
 }
 
 Entity* EntityEmitter::spawnEntity()
@@ -145,8 +145,8 @@ void EntityEmitter::applySpawnParameters(Entity* entity) const
 
 void EntityEmitter::attachControllers(Entity* entity)
 {
-    for (const auto& spec : specs_)
-        entity->addController(buildController(*spec, game(), entityList_));
+    for (const auto& recipe : specs_)
+        entity->addController(buildController(*recipe, game(), entityList_));
 }
 
 EntityController* EntityEmitter::controllerFor(Entity* entity, size_t index)

@@ -3,10 +3,10 @@
 // stands for one "emitter" element of the level file and spawns entities of one
 // definition: at random moments at a given rate, at scheduled times, or when an
 // attacker fires it. This class holds what every kind shares (the spawn parameters,
-// the controller specs, both kinds of emission and the count of its entities still in
+// the controller recipes, both kinds of emission and the count of its entities still in
 // the world); the kinds decide where a new entity appears.
 //
-// The emitter owns its controller specs; the entity list owns what it spawns. Each
+// The emitter owns its controller recipes; the entity list owns what it spawns. Each
 // spawned entity points back at its emitter and tells it when it leaves the world.
 #include "framework/core/vector2.h"
 #include "world/emitters/scheduled_emit.h"
@@ -72,7 +72,7 @@ public:
     // attached, already in the entity list; the caller places it. Null when nothing can
     // be spawned.
     Entity* spawnEntity();
-    // One controller per spec, in spec order, so the entity's controller i is spec i's.
+    // One controller per recipe, in recipe order, so the entity's controller i is recipe i's.
     void attachControllers(Entity* entity);
     // Marks the definition's pictures needed at the width of the largest spawn.
     void preloadGraphics();
@@ -101,7 +101,7 @@ protected:
     WorldHost* game() const;
     // Children the kind reads itself, which the base must not call unknown.
     virtual bool isOwnChild(const std::string& tag) const;
-    // The controller made from spec index of a fresh entity; null when there is none.
+    // The controller made from recipe index of a fresh entity; null when there is none.
     static EntityController* controllerFor(Entity* entity, size_t index);
     // Points every movedirection controller of entity at angle; the last one aimed,
     // or null when there is none.

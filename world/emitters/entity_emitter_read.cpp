@@ -1,6 +1,6 @@
 // The level file's "emitter" element as every kind of emitter reads it.
 #include "framework/data/xml_element.h"
-#include "world/controllers/controller_spec.h"
+#include "world/controllers/controller_recipe.h"
 #include "world/controllers/controller_type_parser.h"
 #include "world/emitters/entity_emitter.h"
 #include "world/entities/entity_defs.h"
@@ -120,7 +120,7 @@ void EntityEmitter::readController(bool timed, const XmlElement& child)
         log("a controller cannot be read without the definitions and the type keywords; it is skipped");
         return;
     }
-    auto spec = std::make_unique<ControllerSpec>();
-    spec->read(timed, child, *defs_, *typeParser_);
-    specs_.push_back(std::move(spec));
+    auto recipe = std::make_unique<ControllerSpec>();
+    recipe->read(timed, child, *defs_, *typeParser_);
+    specs_.push_back(std::move(recipe));
 }

@@ -1,12 +1,12 @@
 #pragma once
 // Computer controllers made as a level makes them: each from a controller element's
-// text, read into a spec and built, then attached. Target searches use a real entity
+// text, read into a recipe and built, then attached. Target searches use a real entity
 // list over the fake play screen's level (1000 x 600), once useList is called.
 #include "framework/data/xml_document.h"
 #include "framework/data/xml_element.h"
 #include "tests/world/world_fixture.h"
 #include "world/controllers/controller_factory.h"
-#include "world/controllers/controller_spec.h"
+#include "world/controllers/controller_recipe.h"
 #include "world/controllers/controller_type_parser.h"
 #include "world/entity_list/entity_list.h"
 
@@ -39,7 +39,7 @@ protected:
     {
         list.reset();
         game.entityList = nullptr;
-        specs.clear();
+        recipes.clear();
         WorldTest::TearDown();
     }
 
@@ -63,14 +63,14 @@ protected:
         return list->addEntity(std::move(entity));
     }
 
-    // The spec lives as long as the test, as an emitter's lives as long as its level.
+    // The recipe lives as long as the test, as an emitter's lives as long as its level.
     ControllerSpec& readSpec(const std::string& text, bool timed = false)
     {
         XmlDocument doc;
         doc.parse(text);
-        specs.push_back(std::make_unique<ControllerSpec>());
-        specs.back()->read(timed, doc.rootElement(), *defs, parser);
-        return *specs.back();
+        recipes.push_back(std::make_unique<ControllerSpec>());
+        recipes.back()->read(timed, doc.rootElement(), *defs, parser);
+        return *recipes.back();
     }
 
     // Built from text and attached; null (and a failure) when it is not a T.
@@ -95,7 +95,7 @@ protected:
     }
 
     ControllerTypeParser parser;
-    std::vector<std::unique_ptr<ControllerSpec>> specs;
+    std::vector<std::unique_ptr<ControllerSpec>> recipes;
     std::unique_ptr<EntityList> list;
     RecordingSound* zap = nullptr;
 };

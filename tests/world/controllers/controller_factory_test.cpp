@@ -19,9 +19,9 @@ namespace {
 
 using ControllerFactoryTest = ComputerControllerTest;
 
-std::unique_ptr<EntityController> build(const ControllerSpec& spec)
+std::unique_ptr<EntityController> build(const ControllerSpec& recipe)
 {
-    return buildController(spec, nullptr, nullptr);
+    return buildController(recipe, nullptr, nullptr);
 }
 
 } // namespace
@@ -89,7 +89,7 @@ TEST_F(ControllerFactoryTest, TypeValuesReachTheirControllers)
     auto& follower = static_cast<ControllerPathFollow&>(*first);
     EXPECT_EQ(follower.getPath(), pathSpec.path.get()) << "the path is shared, not copied";
     EXPECT_EQ(static_cast<ControllerPathFollow&>(*second).getPath(), pathSpec.path.get());
-    EXPECT_FALSE(follower.isLooping()) << "the spec's loop, false unless given";
+    EXPECT_FALSE(follower.isLooping()) << "the recipe's loop, false unless given";
     EXPECT_DOUBLE_EQ(follower.getPathPosition(), 0.25);
 
     const auto attacker = build(readSpec(R"(<controller type="attack" speed="90" shot="3"/>)"));
@@ -101,21 +101,21 @@ TEST_F(ControllerFactoryTest, TypeValuesReachTheirControllers)
 
 TEST_F(ControllerFactoryTest, EachControllerOwnsCopiesOfTheFilters)
 {
-    ControllerSpec& spec = readSpec(R"(<controller type="evade"><affect all="true"/>
+    ControllerSpec& recipe = readSpec(R"(<controller type="evade"><affect all="true"/>
         <dontaffect entitydef="rock"/></controller>)");
     Entity* self = spawn("hunter", {}, 100.0);
     Entity* prey = spawn("prey", {}, 10.0);
     Entity* rock = spawn("rock", {}, 10.0);
-    auto controller = build(spec);
+    auto controller = build(recipe);
     controller->setEntity(self);
-    spec.affectFilters.clear();
-    spec.dontAffectFilters[0]->def = def("prey");
-    EXPECT_TRUE(controller->affects(prey)) << "changes to the spec do not reach a built controller";
+    recipe.affectFilters.clear();
+    recipe.dontAffectFilters[0]->def = def("prey");
+    EXPECT_TRUE(controller->affects(prey)) << "changes to the recipe do not reach a built controller";
     EXPECT_FALSE(controller->affects(rock));
 }
 
-// An unbuildable spec still fills its place, so the second controller of the file is
-// the entity's second controller; whatever the spec says, the stand-in never leads.
+// An unbuildable recipe still fills its place, so the second controller of the file is
+// the entity's second controller; whatever the recipe says, the stand-in never leads.
 TEST_F(ControllerFactoryTest, AnUnbuildableSpecHoldsItsPlaceAndNeverActs)
 {
     Entity* entity = spawn("hunter", {10, 20}, 100.0);
@@ -137,5 +137,5 @@ TEST_F(ControllerFactoryTest, AnUnbuildableSpecHoldsItsPlaceAndNeverActs)
     LogCapture log;
     for (int spawned = 0; spawned < 3; ++spawned)
         EXPECT_EQ(build(unknown)->getType(), EntityController::kNoType);
-    EXPECT_TRUE(log.lines().empty()) << "the spec said why once, when it was read";
+    EXPECT_TRUE(log.lines().empty()) << "the recipe said why once, when it was read";
 }

@@ -1,6 +1,6 @@
 // When emitters spawn: random emission by rate, period and live limit, and the schedule.
 #include "tests/world/emitters/emitter_fixture.h"
-#include "world/controllers/controller_spec.h"
+#include "world/controllers/controller_recipe.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "tests/support/log_capture.h"
 #include "tests/world/emitters/emitter_fixture.h"
 #include "world/controllers/controller_move_direction.h"
-#include "world/controllers/controller_spec.h"
+#include "world/controllers/controller_recipe.h"
 #include "world/emitters/emitter_side.h"
 #include "world/emitters/emitter_spot.h"
 

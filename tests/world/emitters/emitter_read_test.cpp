@@ -2,7 +2,7 @@
 // of bad values.
 #include "tests/support/log_capture.h"
 #include "tests/world/emitters/emitter_fixture.h"
-#include "world/controllers/controller_spec.h"
+#include "world/controllers/controller_recipe.h"
 #include "world/emitters/emitter_side.h"
 #include "world/emitters/emitter_spot.h"
 
@@ -103,8 +103,8 @@ TEST_F(EmitterReadTest, BadValuesAreLoggedAndTheRestLoads)
         EXPECT_GE(emitter->getMinArea(), 0.0);
         EXPECT_LE(emitter->getMinArea(), emitter->getMaxArea());
         EXPECT_GE(emitter->getMaxLive(), 0);
-        for (const auto& spec : emitter->getSpecs())
-            EXPECT_GE(spec->updatePeriod, 0.0);
+        for (const auto& recipe : emitter->getSpecs())
+            EXPECT_GE(recipe->updatePeriod, 0.0);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// One controller element of a level's emitter, as read: the emitter keeps its specs
+// One controller element of a level's emitter, as read: the emitter keeps its recipes
 // for the whole level and builds fresh controllers from them for every entity it
-// spawns. A spec owns its filters and its path; the controllers made from it copy the
+// spawns. A recipe owns its filters and its path; the controllers made from it copy the
 // filters and share the path.
 #include "world/paths/curve_path.h"
 #include "world/reactions/entity_filter.h"
@@ -16,7 +16,7 @@ class EntityDefs;
 class XmlElement;
 
 struct ControllerSpec {
-    // The spec's "not given" for the priorities and reaches: the class default stays.
+    // The recipe's "not given" for the priorities and reaches: the class default stays.
     static constexpr double kKeepDefault = -1.0;
 
     int32_t type = -1;
@@ -48,10 +48,10 @@ struct ControllerSpec {
 
     // The attributes are read plainly (the timed variants are for the filters only);
     // what is absent or unreadable keeps its value. The filters follow in document
-    // order, then what only the spec's type uses. Values that cannot work are logged
+    // order, then what only the recipe's type uses. Values that cannot work are logged
     // and given a usable value.
     void read(bool timed, const XmlElement& element, const EntityDefs& defs, const ControllerTypeParser& parser);
 
-    // A spec of any other type has no controller for a spawned entity.
+    // A recipe of any other type has no controller for a spawned entity.
     bool isBuildable() const;
 };

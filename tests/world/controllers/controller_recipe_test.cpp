@@ -1,4 +1,4 @@
-#include "world/controllers/controller_spec.h"
+#include "world/controllers/controller_recipe.h"
 
 #include "tests/support/log_capture.h"
 #include "tests/world/controllers/computer_controller_fixture.h"
@@ -17,56 +17,56 @@ using ControllerSpecTest = ComputerControllerTest;
 
 TEST_F(ControllerSpecTest, AnElementWithOnlyItsTypeKeepsEveryDefault)
 {
-    const ControllerSpec& spec = readSpec(R"(<controller type="stationary"/>)");
-    EXPECT_EQ(spec.type, EntityController::kTypeStationary);
-    EXPECT_DOUBLE_EQ(spec.updatePeriod, 0.1);
-    for (double value :
-         {spec.direction, spec.directionVariance, spec.directionVaryAccel, spec.speed, spec.speedVariance,
-          spec.speedVaryAccel, spec.accel, spec.initialPathPosition, spec.shotX, spec.shotY, spec.shotPeriod})
+    const ControllerSpec& recipe = readSpec(R"(<controller type="stationary"/>)");
+    EXPECT_EQ(recipe.type, EntityController::kTypeStationary);
+    EXPECT_DOUBLE_EQ(recipe.updatePeriod, 0.1);
+    for (double value : {recipe.direction, recipe.directionVariance, recipe.directionVaryAccel, recipe.speed,
+                         recipe.speedVariance, recipe.speedVaryAccel, recipe.accel, recipe.initialPathPosition,
+                         recipe.shotX, recipe.shotY, recipe.shotPeriod})
         EXPECT_DOUBLE_EQ(value, 0.0);
-    for (double value : {spec.priority, spec.firstPriority, spec.affectDist, spec.firstAffectDist})
+    for (double value : {recipe.priority, recipe.firstPriority, recipe.affectDist, recipe.firstAffectDist})
         EXPECT_DOUBLE_EQ(value, ControllerSpec::kKeepDefault);
-    EXPECT_FALSE(spec.loop);
-    EXPECT_FALSE(spec.first);
-    EXPECT_EQ(spec.shotNumber, -1);
-    EXPECT_DOUBLE_EQ(spec.leaveSize, kLargest);
-    EXPECT_DOUBLE_EQ(spec.leaveTime, kLargest);
-    EXPECT_EQ(spec.path, nullptr);
-    EXPECT_TRUE(spec.affectFilters.empty());
-    EXPECT_TRUE(spec.dontAffectFilters.empty());
+    EXPECT_FALSE(recipe.loop);
+    EXPECT_FALSE(recipe.first);
+    EXPECT_EQ(recipe.shotNumber, -1);
+    EXPECT_DOUBLE_EQ(recipe.leaveSize, kLargest);
+    EXPECT_DOUBLE_EQ(recipe.leaveTime, kLargest);
+    EXPECT_EQ(recipe.path, nullptr);
+    EXPECT_TRUE(recipe.affectFilters.empty());
+    EXPECT_TRUE(recipe.dontAffectFilters.empty());
 }
 
 TEST_F(ControllerSpecTest, TheCommonAttributesAreReadPlainlyEvenInTheTimedMode)
 {
-    const ControllerSpec& spec = readSpec(R"(<controller type="movedirection" updateperiod="0.25" direction="45"
+    const ControllerSpec& recipe = readSpec(R"(<controller type="movedirection" updateperiod="0.25" direction="45"
         directionvariance="20" directionvaryaccel="3" speed="80" speedta="999" speedvariance="5" speedvaryaccel="2"
         accel="150" priority="0" firstpriority="0.9" affectdist="50" firstaffectdist="60" initpathpos="0.3"
         loop="true" first="true"/>)",
-                                          true);
-    EXPECT_DOUBLE_EQ(spec.updatePeriod, 0.25);
-    EXPECT_DOUBLE_EQ(spec.direction, 45.0);
-    EXPECT_DOUBLE_EQ(spec.directionVariance, 20.0);
-    EXPECT_DOUBLE_EQ(spec.directionVaryAccel, 3.0);
-    EXPECT_DOUBLE_EQ(spec.speed, 80.0) << "no timed variants for controller attributes";
-    EXPECT_DOUBLE_EQ(spec.speedVariance, 5.0);
-    EXPECT_DOUBLE_EQ(spec.speedVaryAccel, 2.0);
-    EXPECT_DOUBLE_EQ(spec.accel, 150.0);
-    EXPECT_DOUBLE_EQ(spec.priority, 0.0);
-    EXPECT_DOUBLE_EQ(spec.firstPriority, 0.9);
-    EXPECT_DOUBLE_EQ(spec.affectDist, 50.0);
-    EXPECT_DOUBLE_EQ(spec.firstAffectDist, 60.0);
-    EXPECT_DOUBLE_EQ(spec.initialPathPosition, 0.3);
-    EXPECT_TRUE(spec.loop);
-    EXPECT_TRUE(spec.first);
+                                            true);
+    EXPECT_DOUBLE_EQ(recipe.updatePeriod, 0.25);
+    EXPECT_DOUBLE_EQ(recipe.direction, 45.0);
+    EXPECT_DOUBLE_EQ(recipe.directionVariance, 20.0);
+    EXPECT_DOUBLE_EQ(recipe.directionVaryAccel, 3.0);
+    EXPECT_DOUBLE_EQ(recipe.speed, 80.0) << "no timed variants for controller attributes";
+    EXPECT_DOUBLE_EQ(recipe.speedVariance, 5.0);
+    EXPECT_DOUBLE_EQ(recipe.speedVaryAccel, 2.0);
+    EXPECT_DOUBLE_EQ(recipe.accel, 150.0);
+    EXPECT_DOUBLE_EQ(recipe.priority, 0.0);
+    EXPECT_DOUBLE_EQ(recipe.firstPriority, 0.9);
+    EXPECT_DOUBLE_EQ(recipe.affectDist, 50.0);
+    EXPECT_DOUBLE_EQ(recipe.firstAffectDist, 60.0);
+    EXPECT_DOUBLE_EQ(recipe.initialPathPosition, 0.3);
+    EXPECT_TRUE(recipe.loop);
+    EXPECT_TRUE(recipe.first);
 }
 
 TEST_F(ControllerSpecTest, UnreadableAttributesAreReportedInReadingOrder)
 {
     LogCapture log;
-    const ControllerSpec& spec =
+    const ControllerSpec& recipe =
         readSpec(R"(<controller first="often" speed="fast" updateperiod="soon" type="attack"/>)");
-    EXPECT_DOUBLE_EQ(spec.updatePeriod, 0.1);
-    EXPECT_DOUBLE_EQ(spec.speed, 0.0);
+    EXPECT_DOUBLE_EQ(recipe.updatePeriod, 0.1);
+    EXPECT_DOUBLE_EQ(recipe.speed, 0.0);
     std::vector<std::string> order;
     for (const std::string& line : log.lines()) {
         for (const char* name : {"updateperiod", "speed", "first"}) {
@@ -92,14 +92,14 @@ TEST_F(ControllerSpecTest, TypeSpecificPartsAreReadOnlyForTheirType)
         {"movedirection", false, false, false}, {"evade", false, false, false}, {"nonsense", false, false, false},
     };
     for (const Case& c : cases) {
-        const ControllerSpec& spec = readSpec(std::string("<controller type=\"") + c.type + "\"" + parts);
-        EXPECT_EQ(spec.path != nullptr, c.path) << c.type;
-        EXPECT_EQ(spec.shotNumber, c.shot ? 2 : -1) << c.type;
-        EXPECT_DOUBLE_EQ(spec.shotX, c.shot ? 0.5 : 0.0) << c.type;
-        EXPECT_DOUBLE_EQ(spec.shotY, c.shot ? -0.25 : 0.0) << c.type;
-        EXPECT_DOUBLE_EQ(spec.shotPeriod, c.shot ? 0.4 : 0.0) << c.type;
-        EXPECT_DOUBLE_EQ(spec.leaveSize, c.leave ? 900.0 : kLargest) << c.type;
-        EXPECT_DOUBLE_EQ(spec.leaveTime, c.leave ? 12.0 : kLargest) << c.type;
+        const ControllerSpec& recipe = readSpec(std::string("<controller type=\"") + c.type + "\"" + parts);
+        EXPECT_EQ(recipe.path != nullptr, c.path) << c.type;
+        EXPECT_EQ(recipe.shotNumber, c.shot ? 2 : -1) << c.type;
+        EXPECT_DOUBLE_EQ(recipe.shotX, c.shot ? 0.5 : 0.0) << c.type;
+        EXPECT_DOUBLE_EQ(recipe.shotY, c.shot ? -0.25 : 0.0) << c.type;
+        EXPECT_DOUBLE_EQ(recipe.shotPeriod, c.shot ? 0.4 : 0.0) << c.type;
+        EXPECT_DOUBLE_EQ(recipe.leaveSize, c.leave ? 900.0 : kLargest) << c.type;
+        EXPECT_DOUBLE_EQ(recipe.leaveTime, c.leave ? 12.0 : kLargest) << c.type;
     }
 }
 
@@ -112,20 +112,20 @@ TEST_F(ControllerSpecTest, FiltersKeepDocumentOrderAndFollowTheGameMode)
         <affect all="true" condition="smallerequal"/>
         </controller>)";
     for (const bool timed : {false, true}) {
-        const ControllerSpec& spec = readSpec(text, timed);
-        ASSERT_EQ(spec.affectFilters.size(), 2u);
-        ASSERT_EQ(spec.dontAffectFilters.size(), 1u);
-        const EntityFilter& named = *spec.affectFilters[0];
+        const ControllerSpec& recipe = readSpec(text, timed);
+        ASSERT_EQ(recipe.affectFilters.size(), 2u);
+        ASSERT_EQ(recipe.dontAffectFilters.size(), 1u);
+        const EntityFilter& named = *recipe.affectFilters[0];
         EXPECT_FALSE(named.all);
         EXPECT_EQ(named.def, def(timed ? "prey" : "rock"));
         EXPECT_EQ(named.condition, kConditionAll);
-        const EntityFilter& any = *spec.affectFilters[1];
+        const EntityFilter& any = *recipe.affectFilters[1];
         EXPECT_TRUE(any.all);
         EXPECT_EQ(any.condition, kConditionSmallerEqual);
-        const EntityFilter& excluded = *spec.dontAffectFilters[0];
+        const EntityFilter& excluded = *recipe.dontAffectFilters[0];
         EXPECT_TRUE(excluded.all) << "all has no timed variant";
         EXPECT_EQ(excluded.condition, timed ? kConditionSmaller : kConditionLarger);
-        EXPECT_EQ(spec.path, nullptr) << "an attacker has no path";
+        EXPECT_EQ(recipe.path, nullptr) << "an attacker has no path";
     }
 }
 
@@ -176,13 +176,13 @@ TEST_F(ControllerSpecTest, BadValuesAreLoggedAndGivenUsableOnes)
 // have no definition either.
 TEST_F(ControllerSpecTest, AFilterNamingAnUnknownDefinitionMatchesNothingUnlessAll)
 {
-    const ControllerSpec& spec = readSpec(R"(<controller type="attack"><affect entitydef="boulder"/>
+    const ControllerSpec& recipe = readSpec(R"(<controller type="attack"><affect entitydef="boulder"/>
         <affect entitydef="boulder" all="true"/></controller>)");
     Entity* self = spawn("hunter", {}, 100.0);
     Entity* rock = spawn("rock", {}, 10.0);
     Entity nameless(nullptr, &game);
     nameless.setArea(10.0);
-    EXPECT_FALSE(spec.affectFilters[0]->matches(self, rock));
-    EXPECT_FALSE(spec.affectFilters[0]->matches(self, &nameless));
-    EXPECT_TRUE(spec.affectFilters[1]->matches(self, rock));
+    EXPECT_FALSE(recipe.affectFilters[0]->matches(self, rock));
+    EXPECT_FALSE(recipe.affectFilters[0]->matches(self, &nameless));
+    EXPECT_TRUE(recipe.affectFilters[1]->matches(self, rock));
 }
