@@ -11,6 +11,8 @@
 #include "gameplay/play/level.h"
 #include "gameplay/records/level_catalogue.h"
 #include "gameplay/records/record_values.h"
+#include "tests/gameplay/play/level_fixture.h"
+#include "tests/gameplay/play/shipped_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/world/world_fixture.h"
 #include "world/camera/camera.h"
@@ -65,20 +67,14 @@ double seconds(int centiseconds)
 
 // The world tests' headless world with the game's shipped pictures, strings, tiles and
 // kinds in place of the fixture's own.
-class LabWorldTest : public WorldTest {
+class LabWorldTest : public LevelTest {
 protected:
     void SetUp() override
     {
-        WorldTest::SetUp();
-        ImageMaps::destroy();
-        ImageMaps::setSource("", "");
-        AnimationDefs::destroy();
-        AnimationDefs::setSource("");
-        StringTable::destroyInstance();
-        StringTable::instance();
-        TileDefs::setSource("");
-        EntityDefs::setSourceFolder("");
+        LevelTest::SetUp();
+        useShippedData();
         defs = std::make_unique<EntityDefs>();
+        levelsFolder.clear();
         makeParticles();
         FrameTimer::instance()->setDelta(kFrame);
     }
@@ -86,34 +82,15 @@ protected:
     void TearDown() override
     {
         game.player = nullptr;
-        game.entityList = nullptr;
         game.camera = nullptr;
-        level.reset();
-        list.reset();
-        emitters.clear();
-        tileLayers.reset();
         LevelCatalogue::destroy();
-        WorldTest::TearDown();
+        LevelTest::TearDown();
     }
 
     // The level as the play screen loads it: a fresh world, the level read into it.
     Level& load(const char* file, GameMode mode)
     {
-        level.reset();
-        list.reset();
-        emitters.clear();
-        list = std::make_unique<EntityList>(&game);
-        game.entityList = list.get();
-        tileLayers = std::make_unique<TileLayers>();
-        LevelWorld world;
-        world.game = &game;
-        world.tileLayers = tileLayers.get();
-        world.entityList = list.get();
-        world.entityDefs = defs.get();
-        world.parser = &parser;
-        world.emitters = &emitters;
-        level = std::make_unique<Level>(world, mode);
-        loaded = level->load(file);
+        loadFile(file, mode);
         game.levelWidth = level->getWidth();
         game.levelHeight = level->getHeight();
         game.growthRate = level->getGrowthRate();
@@ -125,7 +102,7 @@ protected:
     {
         for (const auto& emitter : emitters)
             emitter->update();
-        list->updateAll();
+        entityList->updateAll();
         for (const FakePlayScreen::Shot& shot : game.shots) {
             for (const auto& emitter : emitters) {
                 if (emitter->getShotEmitNum() == shot.number)
@@ -142,19 +119,12 @@ protected:
     int countFood(const Entity& goo) const
     {
         int food = 0;
-        for (const auto& entity : list->getEntities()) {
+        for (const auto& entity : entityList->getEntities()) {
             if (entity.get() != &goo && isAlive(*entity) && goo.getReactionEffect(entity.get()) == kEffectEat)
                 ++food;
         }
         return food;
     }
-
-    ControllerTypeParser parser;
-    std::vector<std::unique_ptr<EntityEmitter>> emitters;
-    std::unique_ptr<EntityList> list;
-    std::unique_ptr<TileLayers> tileLayers;
-    std::unique_ptr<Level> level;
-    bool loaded = false;
 };
 
 class LabLevelTest : public LabWorldTest, public testing::WithParamInterface<LabLevel> {
@@ -391,7 +361,7 @@ TEST_P(LabLevelTest, WithNobodyPlayingFoodKeepsComingAndNumbersStayBounded)
         playFrame();
         if (frame * kFrame >= kSettleSeconds)
             leastFood = std::min(leastFood, countFood(*probe));
-        mostAlive = std::max(mostAlive, list->getCount());
+        mostAlive = std::max(mostAlive, entityList->getCount());
         for (size_t i = 0; i < emitters.size(); ++i) {
             const EntityEmitter& emitter = *emitters[i];
             ASSERT_LE(emitter.getLiveCount(), emitter.getMaxLive() + firstScheduled[i])
@@ -415,9 +385,9 @@ TEST_P(LabLevelTest, AnAttentiveGooGrowsToTheVictorySizeWellInsideTheTimeLimit)
     made->setPosition({lab.getGooX(), lab.getGooY()});
     made->setDrawArea(lab.getGooArea());
     made->setArea(lab.getGooArea());
-    GreyGoo* goo = static_cast<GreyGoo*>(list->addEntity(std::move(made)));
+    GreyGoo* goo = static_cast<GreyGoo*>(entityList->addEntity(std::move(made)));
     game.player = goo;
-    Autopilot pilot(*goo, *list, lab);
+    Autopilot pilot(*goo, *entityList, lab);
 
     const double limit = seconds(lab.getTimeLimitCs());
     double elapsed = 0.0;

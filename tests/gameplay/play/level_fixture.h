@@ -30,6 +30,7 @@ protected:
         writeText(testFolder() + "tiledefs.xml", "<tiledefs/>");
         TileDefs::setSource(testFolder() + "tiledefs.xml");
         useDefs(R"(<entitydef name="greygoo"/><entitydef name="blob"/>)");
+        levelsFolder = testFolder();
     }
 
     void TearDown() override
@@ -66,7 +67,7 @@ protected:
         world.parser = &parser;
         world.emitters = &emitters;
         level = std::make_unique<Level>(world, mode);
-        level->setLevelsFolder(testFolder());
+        level->setLevelsFolder(levelsFolder);
         loaded = level->load(fileName);
         return *level;
     }
@@ -82,6 +83,8 @@ protected:
         return "<Row><Cell><Data>" + key + "</Data></Cell><Cell><Data>" + text + "</Data></Cell></Row>";
     }
 
+    // Where loadFile reads; empty means the game's own levels folder.
+    std::string levelsFolder;
     ControllerTypeParser parser;
     std::vector<std::unique_ptr<EntityEmitter>> emitters;
     std::unique_ptr<EntityList> entityList;

@@ -15,6 +15,7 @@
 #include "gameplay/play/tip_window.h"
 #include "gameplay/records/level_catalogue.h"
 #include "tests/gameplay/play/game_window_fixture.h"
+#include "tests/gameplay/play/shipped_data.h"
 #include "world/entities/entity.h"
 #include "world/entities/entity_def.h"
 #include "world/entity_list/entity_list.h"
@@ -224,14 +225,7 @@ protected:
     void SetUp() override
     {
         PlayScreenTest::SetUp();
-        ImageMaps::destroy();
-        ImageMaps::setSource("", "");
-        AnimationDefs::destroy();
-        AnimationDefs::setSource("");
-        StringTable::destroyInstance();
-        StringTable::instance();
-        TileDefs::setSource("");
-        EntityDefs::setSourceFolder("");
+        useShippedData();
     }
 
     void TearDown() override
