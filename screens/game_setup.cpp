@@ -21,6 +21,7 @@
 #include "platform/steam_api.h"
 #include "screens/comic_stand_in.h"
 #include "screens/failure_stand_in.h"
+#include "screens/game_services.h"
 #include "screens/pause_stand_in.h"
 #include "screens/screen_registry.h"
 #include "screens/victory_stand_in.h"
@@ -33,23 +34,6 @@
 namespace {
 // An address a splash advertisement asked to open when the game exits.
 std::string pendingUrl;
-
-void startServices()
-{
-    SteamAPI_Init();
-    GuiManager::createEngineWindow();
-    DisplayModeList::instance();
-    Options::instance();
-    Cheats::instance();
-    SplashAds::instance();
-    GuiManager::instance();
-    LevelProgress::instance();
-    IntroLoop::instance()->play();
-    // The world looks its sounds up in the bank that installs itself, from the screens on.
-    SoundBank::instance();
-    if (Options::instance()->isJoystickOn())
-        Input::instance()->openController(0);
-}
 
 // The store's statistics count what the goo ate in every level.
 void countEatenInTheStore(GameWindow& play)
@@ -91,36 +75,13 @@ void buildScreens()
     screens.find(WelcomeScreen::kName)->setVisible(true);
 }
 
-void saveTheGame()
-{
-    Options::instance()->save();
-    if (auto* play = ScreenRegistry::instance().get<GameWindow>("gamewindow"))
-        play->getEatenEntities()->save();
-    LevelProgress::instance()->save();
-    PlayerProfiles::instance()->save();
-}
-
-void destroyServices()
-{
-    HttpRequests::destroy();
-    PlayerProfiles::destroy();
-    Options::destroy();
-    Cheats::destroy();
-    DisplayModeList::destroy();
-    LevelCatalogue::destroy();
-    LevelProgress::destroy();
-    SizeUnits::destroy();
-    MusicSystem::destroy();
-    IntroLoop::destroy();
-    SoundBank::destroy();
-    SplashAds::destroy();
-}
-
 } // namespace
 
 void setUpGame()
 {
-    startServices();
+    startServicesBeforeManager();
+    GuiManager::instance();
+    startServicesAfterManager();
     buildScreens();
     GuiManager::instance()->cacheSpecialWindows();
 }
@@ -129,8 +90,7 @@ void tearDownGame()
 {
     saveTheGame();
     deleteScreens();
-    destroyServices();
-    GuiManager::destroyInstance();
+    stopServices();
     openPendingUrl();
     SteamAPI_Shutdown();
 }

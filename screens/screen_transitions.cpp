@@ -53,4 +53,32 @@ OGUI::Transition* fadeFromBlack(double seconds)
     return make(TransitionType::FadeIn, TransitionType::Wait, seconds);
 }
 
+OGUI::Transition* dialogIn(double seconds)
+{
+    return make(TransitionType::SlideIn, TransitionType::AlphaIn, seconds);
+}
+
+OGUI::Transition* dialogOut(double seconds)
+{
+    return make(TransitionType::AlphaOut, TransitionType::SlideOut, seconds);
+}
+
+OGUI::Transition* showAtOnce()
+{
+    return make(TransitionType::Show, TransitionType::Wait, 0);
+}
+
+OGUI::Transition* hideAtOnce()
+{
+    return make(TransitionType::Hide, TransitionType::Wait, 0);
+}
+
+OGUI::Transition* fadeThroughBlack(OGUI::Window* next, double seconds)
+{
+    OGUI::Transition* first = fadeToBlack(seconds);
+    first->setNext(fadeFromBlack(seconds));
+    first->setNextWindow(next);
+    return first;
+}
+
 } // namespace screen_transitions

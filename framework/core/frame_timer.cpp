@@ -22,6 +22,10 @@ FrameTimer::FrameTimer() : lastTicks_(SDL_GetTicks())
 
 void FrameTimer::tick()
 {
+    if (fixedStep_ > 0.0) {
+        tickAt(lastTicks_ + static_cast<uint32_t>(fixedStep_ * 1000.0 + 0.5));
+        return;
+    }
     tickAt(SDL_GetTicks());
 }
 

@@ -21,6 +21,9 @@ public:
     void tickAt(uint32_t nowMs);
     // Tests and tools can set the frame time.
     void setDelta(double seconds);
+    // From now on every tick lasts this long instead of reading the clock, so a test
+    // steps screens through their timings exactly; 0 goes back to the clock.
+    void setFixedStep(double seconds) { fixedStep_ = seconds; }
 
     // Seconds of this step, 0.001..0.05; 0 before the first tick.
     double delta() const { return delta_; }
@@ -30,6 +33,7 @@ public:
 private:
     void gatherRate();
 
+    double fixedStep_ = 0.0;
     double rawDelta_ = 0.0;
     double delta_ = 0.0;
     double previousDelta_ = 0.0;
