@@ -29,13 +29,13 @@ std::function<void(const char*)>& traceHook()
     return hook;
 }
 
-void trace(const char* what)
+} // namespace
+
+void traceServiceStep(const char* what)
 {
     if (traceHook())
         traceHook()(what);
 }
-
-} // namespace
 
 void setServiceTrace(std::function<void(const char*)> hook)
 {
@@ -45,75 +45,75 @@ void setServiceTrace(std::function<void(const char*)> hook)
 void startServicesBeforeManager()
 {
     // The game runs without the store client, so the answer is not needed.
-    trace("make store client");
+    traceServiceStep("make store client");
     SteamAPI_Init();
-    trace("make engine window");
+    traceServiceStep("make engine window");
     GuiManager::createEngineWindow();
-    trace("make DisplayModeList");
+    traceServiceStep("make DisplayModeList");
     DisplayModeList::instance();
-    trace("make Options");
+    traceServiceStep("make Options");
     Options::instance();
-    trace("make Cheats");
+    traceServiceStep("make Cheats");
     Cheats::instance();
-    trace("make SplashAds");
+    traceServiceStep("make SplashAds");
     SplashAds::instance();
 }
 
 void startServicesAfterManager()
 {
-    trace("make LevelProgress");
+    traceServiceStep("make LevelProgress");
     LevelProgress::instance();
-    trace("make IntroLoop");
+    traceServiceStep("make IntroLoop");
     IntroLoop::instance()->play();
     // The world looks its sounds up in the bank that installs itself, from the screens on.
-    trace("make SoundBank");
+    traceServiceStep("make SoundBank");
     SoundBank::instance();
     if (Options::instance()->isJoystickOn()) {
-        trace("open game controller");
+        traceServiceStep("open game controller");
         Input::instance()->openController(0);
     }
 }
 
 void saveTheGame()
 {
-    trace("save Options");
+    traceServiceStep("save Options");
     Options::instance()->save();
     if (auto* play = findScreenAs<GameWindow>(screen_names::kGame)) {
-        trace("save EatenEntities");
+        traceServiceStep("save EatenEntities");
         play->getEatenEntities()->save();
     }
-    trace("save LevelProgress");
+    traceServiceStep("save LevelProgress");
     LevelProgress::instance()->save();
-    trace("save PlayerProfiles");
+    traceServiceStep("save PlayerProfiles");
     PlayerProfiles::instance()->save();
 }
 
 void stopServices()
 {
-    trace("destroy HttpRequests");
+    traceServiceStep("destroy HttpRequests");
     HttpRequests::destroy();
-    trace("destroy PlayerProfiles");
+    traceServiceStep("destroy PlayerProfiles");
     PlayerProfiles::destroy();
-    trace("destroy Options");
+    traceServiceStep("destroy Options");
     Options::destroy();
-    trace("destroy Cheats");
+    traceServiceStep("destroy Cheats");
     Cheats::destroy();
-    trace("destroy DisplayModeList");
+    traceServiceStep("destroy DisplayModeList");
     DisplayModeList::destroy();
-    trace("destroy LevelCatalogue");
+    traceServiceStep("destroy LevelCatalogue");
     LevelCatalogue::destroy();
-    trace("destroy LevelProgress");
+    traceServiceStep("destroy LevelProgress");
     LevelProgress::destroy();
-    trace("destroy SizeUnits");
+    traceServiceStep("destroy SizeUnits");
     SizeUnits::destroy();
-    trace("destroy MusicSystem");
+    traceServiceStep("destroy MusicSystem");
     MusicSystem::destroy();
-    trace("destroy IntroLoop");
+    traceServiceStep("destroy IntroLoop");
     IntroLoop::destroy();
-    trace("destroy SoundBank");
+    traceServiceStep("destroy SoundBank");
     SoundBank::destroy();
-    trace("destroy SplashAds");
+    traceServiceStep("destroy SplashAds");
     SplashAds::destroy();
-    trace("destroy application manager");
+    traceServiceStep("destroy application manager");
     GuiManager::destroyInstance();
 }

@@ -19,3 +19,5 @@ void stopServices();
 // Called with each service's name as it is made or destroyed ("make Options",
 // "destroy Options"), for the tests that check the order; empty to stop.
 void setServiceTrace(std::function<void(const char*)> trace);
+// Tells the trace of one more step.
+void traceServiceStep(const char* what);

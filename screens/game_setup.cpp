@@ -2,48 +2,58 @@
 
 #include "backend/kmisc_tools.h"
 #include "framework/manager/gui_manager.h"
-#include "framework/ui/input.h"
-#include "framework/ui/transition.h"
-#include "gameplay/audio/intro_loop.h"
-#include "gameplay/audio/music_system.h"
-#include "gameplay/audio/sound_bank.h"
 #include "gameplay/play/game_window.h"
-#include "gameplay/records/level_catalogue.h"
-#include "gameplay/records/level_progress.h"
-#include "gameplay/records/player_profiles.h"
 #include "gameplay/settings/cheats.h"
-#include "gameplay/settings/display_mode_list.h"
-#include "gameplay/settings/options.h"
-#include "gameplay/size_units.h"
-#include "online/ads/splash_ads.h"
 #include "online/store/ostrel_steamworks.h"
-#include "online/web/http_requests.h"
 #include "platform/steam_api.h"
-#include "screens/comic_stand_in.h"
-#include "screens/failure_stand_in.h"
+#include "screens/endurance/endurance_menu.h"
+#include "screens/gallery/entity_gallery.h"
 #include "screens/game_services.h"
-#include "screens/pause_stand_in.h"
+#include "screens/level_select/level_select.h"
+#include "screens/online/splash_ad_window.h"
+#include "screens/options/cheats_window.h"
+#include "screens/options/controls_window.h"
+#include "screens/options/display_confirm_window.h"
+#include "screens/options/display_window.h"
+#include "screens/options/options_window.h"
+#include "screens/options/sound_window.h"
+#include "screens/players/change_player_window.h"
+#include "screens/players/delete_player_window.h"
+#include "screens/players/enter_name_window.h"
+#include "screens/results/comic_window.h"
+#include "screens/results/credits_window.h"
+#include "screens/results/failure_window.h"
+#include "screens/results/game_paused.h"
+#include "screens/results/victory_window.h"
+#include "screens/screen_names.h"
 #include "screens/screen_registry.h"
-#include "screens/victory_stand_in.h"
-#include "screens/welcome_screen.h"
+#include "screens/screen_transitions.h"
+#include "screens/start/confirm_exit_window.h"
+#include "screens/start/logo_screens.h"
+#include "screens/start/main_menu.h"
 
 #include <SDL.h>
 
 #include <string>
 
 namespace {
+
 // An address a splash advertisement asked to open when the game exits.
 std::string pendingUrl;
+
+OGUI::OstrelSteamworks* storeClient()
+{
+    return GuiManager::exists() ? GuiManager::instance()->getSteam() : nullptr;
+}
 
 // The store's statistics count what the goo ate in every level.
 void countEatenInTheStore(GameWindow& play)
 {
     play.getEatenEntities()->setEatenCounter([](int eaten, int cats) {
-        OGUI::OstrelSteamworks* store = GuiManager::exists() ? GuiManager::instance()->getSteam() : nullptr;
-        if (!store)
-            return;
-        store->addEaten(eaten);
-        store->addCatsEaten(cats);
+        if (OGUI::OstrelSteamworks* store = storeClient()) {
+            store->addEaten(eaten);
+            store->addCatsEaten(cats);
+        }
     });
 }
 
@@ -51,28 +61,57 @@ void countEatenInTheStore(GameWindow& play)
 void pauseUnderTheStoreOverlay(GameWindow& play)
 {
     play.setOverlayQuery([] {
-        OGUI::OstrelSteamworks* store = GuiManager::exists() ? GuiManager::instance()->getSteam() : nullptr;
+        OGUI::OstrelSteamworks* store = storeClient();
         return store && store->isOverlayActive();
     });
 }
 
-// Temporary: the play screen, stand-ins for the windows it hands its results to, and
-// a welcome panel are the only screens so far. Each later screen lies in front of the
-// earlier ones.
+template <class T, class... Args> T* build(Args&&... args)
+{
+    T* screen = ScreenRegistry::instance().add(std::make_unique<T>(std::forward<Args>(args)...));
+    if (screen)
+        traceServiceStep(("make screen " + screen->getName()).c_str());
+    return screen;
+}
+
+// Every screen once, hidden, in the order of the registry; each later one lies in
+// front of the earlier ones. The gallery reads the play screen's eaten records, so the
+// play screen comes first.
 void buildScreens()
 {
-    ScreenRegistry& screens = ScreenRegistry::instance();
-    GameWindow* play = screens.add(std::make_unique<GameWindow>());
+    build<LogoScreens>();
+    build<MainMenu>();
+    GameWindow* play = build<GameWindow>();
     countEatenInTheStore(*play);
     pauseUnderTheStoreOverlay(*play);
-    screens.add(std::make_unique<PauseStandIn>());
-    screens.add(std::make_unique<ComicStandIn>());
-    screens.add(std::make_unique<VictoryStandIn>());
-    screens.add(std::make_unique<FailureStandIn>());
-    screens.add(std::make_unique<WelcomeScreen>());
-    for (OGUI::Window* screen : screens.screens())
+    build<LevelSelect>();
+    build<GamePaused>();
+    build<SplashAdWindow>();
+    build<ComicWindow>();
+    build<CreditsWindow>();
+    build<VictoryWindow>();
+    build<FailureWindow>();
+    build<EntityGallery>(play->getEatenEntities());
+    build<OptionsWindow>();
+    build<DisplayWindow>();
+    build<SoundWindow>();
+    build<ControlsWindow>();
+    build<CheatsWindow>();
+    build<DisplayConfirmWindow>();
+    build<EnduranceMenu>();
+    build<EnterNameWindow>();
+    build<ChangePlayerWindow>();
+    build<DeletePlayerWindow>();
+    build<ConfirmExitWindow>();
+    for (OGUI::Window* screen : ScreenRegistry::instance().screens())
         GuiManager::instance()->addWindow(screen);
-    screens.find(WelcomeScreen::kName)->setVisible(true);
+}
+
+// The logo screens come up at once and start their sequence as they show.
+void showTheLogo()
+{
+    if (OGUI::Window* logo = ScreenRegistry::instance().find(screen_names::kLogo))
+        logo->setTransition(screen_transitions::showAtOnce());
 }
 
 } // namespace
@@ -80,9 +119,11 @@ void buildScreens()
 void setUpGame()
 {
     startServicesBeforeManager();
+    traceServiceStep("make application manager");
     GuiManager::instance();
     startServicesAfterManager();
     buildScreens();
+    showTheLogo();
     GuiManager::instance()->cacheSpecialWindows();
 }
 
@@ -92,11 +133,16 @@ void tearDownGame()
     deleteScreens();
     stopServices();
     openPendingUrl();
+    traceServiceStep("shut down store client");
     SteamAPI_Shutdown();
 }
 
 void deleteScreens()
 {
+    for (const std::string& name : ScreenRegistry::shutdownOrder()) {
+        if (ScreenRegistry::instance().find(name))
+            traceServiceStep(("delete screen " + name).c_str());
+    }
     ScreenRegistry::instance().deleteAll();
 }
 
@@ -107,11 +153,17 @@ void passEventToCheats(const OGUI::Event* event)
         Cheats::instance()->onKeyEvent(*event);
 }
 
+void setPendingUrl(const std::string& url)
+{
+    pendingUrl = url;
+}
+
 void openPendingUrl()
 {
     if (pendingUrl.empty())
         return;
     const std::string url = pendingUrl;
+    pendingUrl.clear();
     KMiscTools::openURL(url.c_str());
     SDL_Delay(2000);
 }

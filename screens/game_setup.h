@@ -3,6 +3,8 @@
 // order, opens the window through the application manager, builds every screen
 // once and hands them to the window tree; at exit saves the player's files, deletes
 // the screens and the services and closes the manager.
+#include <string>
+
 namespace OGUI {
 struct Event;
 }
@@ -12,4 +14,6 @@ void tearDownGame();
 // Deletes the screens in their fixed order.
 void deleteScreens();
 void passEventToCheats(const OGUI::Event* event);
+// The page an advertisement asked for, opened in the browser when the game exits.
+void setPendingUrl(const std::string& url);
 void openPendingUrl();

@@ -44,6 +44,15 @@ std::vector<std::string> pictureFiles(const PictureDef& picture, ArtSet set)
     return {stem + ".png"};
 }
 
+std::vector<std::string> screenFiles(const ScreenPicture& picture, ArtSet set)
+{
+    std::vector<std::string> names;
+    const std::size_t count = chunksOf(picture.width, picture.height).size();
+    for (std::size_t i = 0; i < count; ++i)
+        names.push_back(std::string(folderName(set)) + "/" + chunkName(picture, i) + ".jpg");
+    return names;
+}
+
 ContentReport writeContent(const std::string& assetsFolder, const Catalogue& content)
 {
     const std::vector<PictureDef>& pictures = content.pictures;
@@ -73,10 +82,19 @@ ContentReport writeContent(const std::string& assetsFolder, const Catalogue& con
             for (std::size_t i = 0; i < names.size(); ++i)
                 update(names[i], files[i]);
         }
+        for (const ScreenPicture& screen : content.screens) {
+            const Image8 image = screenImage(renderScreen(screen, set));
+            const std::vector<std::string> names = screenFiles(screen, set);
+            const std::vector<Chunk> chunks = chunksOf(screen.width, screen.height);
+            for (std::size_t i = 0; i < names.size(); ++i)
+                update(names[i], encodeJpeg(cropped(image, chunks[i]), jpegQuality));
+        }
     }
     const auto updateText = [&](const std::string& name, const std::string& text) {
         update(name, Bytes(text.begin(), text.end()));
     };
+    for (const ScreenPicture& screen : content.screens)
+        updateText(chunkListFile(screen), chunkListXml(screen));
     updateText("imagemaps.xml", imageMapsXml(pictures));
     if (const std::optional<std::string> tiles = tileDefsXml(content.tiles, pictures))
         updateText("tiledefs.xml", *tiles);

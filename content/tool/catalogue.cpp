@@ -22,7 +22,13 @@ std::vector<PictureDef> pictureCatalogue()
     appendAll(pictures, labCreaturePictures());
     pictures.push_back(hudSheet());
     appendAll(pictures, tipPictures());
+    appendAll(pictures, {menuSheet(), studioLogo()});
     return pictures;
+}
+
+std::vector<ScreenPicture> screenPictures()
+{
+    return {mainPagePicture(), levelMapPicture()};
 }
 
 Catalogue contentCatalogue()
@@ -32,7 +38,7 @@ Catalogue contentCatalogue()
     appendAll(animations, labCreatureAnimations());
     std::vector<EntityDefinition> entities = {gooDefinition()};
     appendAll(entities, labCreatureDefinitions());
-    return {pictureCatalogue(), labTileDefinitions(), std::move(animations), std::move(entities)};
+    return {pictureCatalogue(), labTileDefinitions(), std::move(animations), std::move(entities), screenPictures()};
 }
 
 } // namespace art

@@ -6,6 +6,7 @@
 #include "content/tool/definitions.h"
 #include "content/tool/entity_definitions.h"
 #include "content/tool/picture.h"
+#include "content/tool/screen_picture.h"
 
 #include <vector>
 
@@ -68,13 +69,28 @@ PictureDef hudSheet();
 // "tip_blood" and "tip_amoeba", each loaded only for its level.
 std::vector<PictureDef> tipPictures();
 
+// The menus' picture buttons and icons, the level buttons' glow and the medals, in the
+// sheet "menus", always loaded (menu_art.h).
+PictureDef menuSheet();
+
+// The studio's mark that the logo screens show, "ostrellogo", loaded only while they
+// are up.
+PictureDef studioLogo();
+
 std::vector<PictureDef> pictureCatalogue();
+
+// The main menu's background "mainpage1366" and the level select's map
+// "levelscreen1366", 1366 x 768 each, shipped in chunks (screen_picture.h).
+ScreenPicture mainPagePicture();
+ScreenPicture levelMapPicture();
+std::vector<ScreenPicture> screenPictures();
 
 struct Catalogue {
     std::vector<PictureDef> pictures;
     std::vector<TileDefinition> tiles;
     std::vector<AnimationDefinition> animations;
     std::vector<EntityDefinition> entities;
+    std::vector<ScreenPicture> screens;
 };
 
 Catalogue contentCatalogue();

@@ -2,8 +2,9 @@
 // Draws the game's pictures, and the tile, animation and entity lists made of them, into
 // <assets-folder>/graphics/; the build runs it every time so the data folder always
 // holds everything as the tool makes it. With --preview it also writes enlarged
-// previews of each picture, a small level laid out in tiles, and the goo and the
-// creatures put together as the game shows them, for looking at the art.
+// previews of each picture, the full-screen pictures whole in both sets, a small level
+// laid out in tiles, and the goo and the creatures put together as the game shows
+// them, for looking at the art.
 #include "content/tool/asset_writer.h"
 #include "content/tool/catalogue.h"
 #include "content/tool/contact_sheet.h"
@@ -28,12 +29,16 @@ bool writePreviews(const std::string& folder, const art::Catalogue& content)
     std::vector<art::PictureDef> pictures = content.pictures;
     pictures.push_back(art::eyeSample());
     bool ok = true;
-    const auto write = [&](const std::string& name, const art::Canvas& canvas) {
-        const art::Bytes png = art::encodePng(canvas.toImage());
-        ok = art::updateFile(folder + "/preview_" + name + ".png", png) != art::FileUpdate::Failed && ok;
+    const auto writeImage = [&](const std::string& name, const art::Image8& image) {
+        ok = art::updateFile(folder + "/preview_" + name + ".png", art::encodePng(image)) != art::FileUpdate::Failed &&
+             ok;
     };
+    const auto write = [&](const std::string& name, const art::Canvas& canvas) { writeImage(name, canvas.toImage()); };
     for (const art::PictureDef& picture : pictures)
         write(picture.name, art::contactSheet(picture));
+    for (const art::ScreenPicture& screen : content.screens)
+        for (art::ArtSet set : {art::ArtSet::New, art::ArtSet::Old})
+            writeImage(screen.name + "_" + art::folderName(set), art::screenImage(art::renderScreen(screen, set)));
     write("labscene", art::tileScene(content, art::labSceneLayout()));
     write("goo", art::gooScene(content));
     write("labcreatures", art::creatureScene(content));

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Plays the real game in a virtual X display, as a player would: the welcome panel,
-# Play, the level's tip, a few seconds of play until the clock runs out, the failure
-# box, back to the panel, and Escape. The level is shortened in a copy of the game's
-# folder, so the build itself is never touched. Screenshots of every stage are kept
-# in a folder the script prints.
+# Plays the real game in a virtual X display, as a player would: the logo, the main
+# menu, a first player's name, the level select, the first level's panel, its tip,
+# the level (won at once: the copy's goal is smaller than the goo), the victory, the
+# level select with the second level open, the main menu and the exit with Yes.
+# The level is changed in a copy of the game's folder, so the build itself is never
+# touched. Screenshots of every stage are kept in a folder the script prints.
 # usage: play_through_xvfb.sh <game> [screenshot folder]
 set -u
 
@@ -50,24 +51,14 @@ near() { # near "r g b" r g b
   ((r - $2 < 8 && $2 - r < 8 && g - $3 < 8 && $3 - g < 8 && b - $4 < 8 && $4 - b < 8))
 }
 
-# The welcome screen's deep-blue backdrop, and the inside of the framed windows.
-isBackdrop() { near "$(pixel "$1" "$(screenX 20)" "$(screenY 20)")" 33 48 71; }
-isPanelInside() { near "$(pixel "$1" "$(screenX "$2")" "$(screenY "$3")")" 227 229 239; }
-
-# The welcome panel (520x320) and the failure box (520x280) are both centred, so
-# both cover these two points near their top corners.
-framedWindowUp() { isPanelInside "$1" 160 180 && isPanelInside "$1" 640 180; }
-panelUp() { isBackdrop "$1" && framedWindowUp "$1"; }
-failureUp() { ! isBackdrop "$1" && framedWindowUp "$1"; }
-
-# The first orange frame pixel from the middle of the game outwards, along a row or a
+# The first orange frame pixel from the middle of the screen outwards, along a row or a
 # column: the tip's size follows its text and picture, so it is measured, not assumed.
 frameEdge() { # frameEdge shot row|column
   local crop
   if [[ $2 == row ]]; then
-    crop="$(($(screenX 800) - $(screenX 400)))x1+$(screenX 400)+$(screenY 300)"
+    crop="$(($(screenX 1024) - $(screenX 512)))x1+$(screenX 512)+$(screenY 384)"
   else
-    crop="1x$(($(screenY 600) - $(screenY 300)))+$(screenX 400)+$(screenY 300)"
+    crop="1x$(($(screenY 768) - $(screenY 384)))+$(screenX 512)+$(screenY 384)"
   fi
   convert "$1" -crop "$crop" -depth 8 txt:- 2>/dev/null |
     awk -F'[(),: ]+' -v along="$2" 'NR > 1 && $3 > 170 && $4 > 60 && $4 < 140 && $5 < 50 {
@@ -86,7 +77,15 @@ waitFor() { # waitFor seconds check shot
 }
 
 clickAt() { # clickAt x y, in the game's pixels
-  xdotool mousemove --sync "$(screenX "$1")" "$(screenY "$2")"
+  local x y
+  x=$(screenX "$1") y=$(screenY "$2")
+  # A synchronised move to where the pointer already is waits for a motion that never
+  # comes (the virtual display starts it in the middle of the screen).
+  if [[ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd' ')" == "$x $y" ]]; then
+    xdotool mousemove "$x" "$y"
+  else
+    xdotool mousemove --sync "$x" "$y"
+  fi
   sleep 0.2
   xdotool click 1
 }
@@ -98,16 +97,19 @@ checkPicture() { # checkPicture shot minimum-colours what
   echo "$3: $(basename "$1"), $colours colours"
 }
 
-tipUp() {
-  ! isBackdrop "$1" && [[ -n "$(frameEdge "$1" row)" && -n "$(frameEdge "$1" column)" ]]
-}
-levelUp() {
-  ! isBackdrop "$1" && ! framedWindowUp "$1" && [[ -z "$(frameEdge "$1" row)$(frameEdge "$1" column)" ]]
+tipUp() { [[ -n "$(frameEdge "$1" row)" && -n "$(frameEdge "$1" column)" ]]; }
+
+# The mean brightness (0-255) of the 9x9 square around a point in the game's pixels.
+brightness() { # brightness shot x y
+  convert "$1" -crop "9x9+$(($(screenX "$2") - 4))+$(($(screenY "$3") - 4))" -colorspace Gray \
+    -format '%[fx:int(255*mean+.5)]' info: 2>/dev/null
 }
 
 # Windows come and go with short transitions; a click waits for them to end.
 settle=0.5
 
+# Positions below are those of the screens' layout on a 1024 x 768 screen: the level
+# map's buttons at their places, the panel and the dialogs centred.
 drive() {
   local game=$1 shots=$2 log=$3
   env ${GLOM_KEEP_LOADED:+LD_PRELOAD="$GLOM_KEEP_LOADED"} "$game" >"$log" 2>&1 &
@@ -118,51 +120,78 @@ drive() {
   wid=$(timeout 30 xdotool search --sync --name Glomworld | head -1)
   [[ -n "$wid" ]] || fail "no game window appeared"
   readGeometry "$wid" "$log"
+  alive() { kill -0 "$gamePid" 2>/dev/null || fail "the game ended $1"; }
 
-  waitFor 40 panelUp "$shots/1-panel.png" || fail "the welcome panel did not appear"
-  checkPicture "$shots/1-panel.png" 500 "welcome panel"
-  # Play: the left one of the panel's two 180-wide buttons, 195 below its top.
-  clickAt 290 385
+  # The logo holds for a few seconds on black; a click skips the rest.
+  sleep 2
+  alive "during the logo"
+  shoot "$shots/1-logo.png" && checkPicture "$shots/1-logo.png" 30 "logo"
+  # The logo lies on black; the menu behind it does not.
+  near "$(pixel "$shots/1-logo.png" "$(screenX 20)" "$(screenY 20)")" 0 0 0 || fail "the logo was not up"
+  clickAt 512 384
+  sleep 1.5
+  shoot "$shots/2-main-menu.png" && checkPicture "$shots/2-main-menu.png" 3000 "main menu"
 
-  waitFor 30 tipUp "$shots/2-tip.png" || fail "the level's tip did not appear"
+  # Play, the large picture button in the middle; with no player yet the name comes first.
+  clickAt 512 389
+  sleep 1
+  shoot "$shots/3-name-entry.png" && checkPicture "$shots/3-name-entry.png" 1000 "name entry"
+  xdotool type --delay 80 "Ada"
+  sleep 0.3
+  xdotool key Return
+  sleep 1.5
+  alive "after the name"
+  shoot "$shots/4-level-select.png" && checkPicture "$shots/4-level-select.png" 3000 "level select"
+
+  # The first level's button, then Play on its panel.
+  clickAt 48 160
+  sleep 0.8
+  shoot "$shots/5-panel.png" && checkPicture "$shots/5-panel.png" 1000 "play-level panel"
+  clickAt 520 469
+
+  waitFor 30 tipUp "$shots/6-tip.png" || fail "the level's tip did not appear"
+  # It slides in; it is measured where it comes to rest.
   sleep "$settle"
-  shoot "$shots/2-tip.png" && tipUp "$shots/2-tip.png" || fail "the level's tip did not stay"
-  checkPicture "$shots/2-tip.png" 2000 "tip"
+  shoot "$shots/6-tip.png" && tipUp "$shots/6-tip.png" || fail "the level's tip did not stay"
+  checkPicture "$shots/6-tip.png" 2000 "tip"
   # Continue: 250x100, 10 from the tip's bottom right corner.
   local right bottom
-  right=$(frameEdge "$shots/2-tip.png" row)
-  bottom=$(frameEdge "$shots/2-tip.png" column)
-  xdotool mousemove --sync $(($(screenX 400) + right - $(awk -v s="$scale" 'BEGIN { printf "%d", 135 * s }'))) \
-    $(($(screenY 300) + bottom - $(awk -v s="$scale" 'BEGIN { printf "%d", 60 * s }')))
+  right=$(frameEdge "$shots/6-tip.png" row)
+  bottom=$(frameEdge "$shots/6-tip.png" column)
+  xdotool mousemove --sync $(($(screenX 512) + right - $(awk -v s="$scale" 'BEGIN { printf "%d", 135 * s }'))) \
+    $(($(screenY 384) + bottom - $(awk -v s="$scale" 'BEGIN { printf "%d", 60 * s }')))
   sleep 0.2
   xdotool click 1
 
-  # The tip slides away in a moment; the clock then runs for a few seconds.
-  waitFor 10 levelUp "$shots/3-level.png" || fail "the level did not show after the tip"
-  sleep "$settle"
-  shoot "$shots/3-level.png" && levelUp "$shots/3-level.png" || fail "the level did not stay in view"
-  checkPicture "$shots/3-level.png" 2000 "level"
+  # The win comes at once; its window follows the level's closing moments.
+  sleep 3
+  alive "during the level"
+  shoot "$shots/7-victory.png" && checkPicture "$shots/7-victory.png" 1000 "victory"
+  # Continue, the one button at the bottom of the 520 x 280 box.
+  clickAt 512 454
+  sleep 1.5
+  shoot "$shots/8-level-select-again.png" && checkPicture "$shots/8-level-select-again.png" 3000 "level select again"
+  local second third
+  second=$(brightness "$shots/8-level-select-again.png" 90 52)
+  third=$(brightness "$shots/8-level-select-again.png" 216 32)
+  echo "level buttons: second $second, third $third"
+  ((second > third * 3 / 2)) || fail "the second level's button is not open ($second against the locked third's $third)"
 
-  waitFor 30 failureUp "$shots/4-failure.png" || fail "the failure box did not appear when the time ran out"
-  checkPicture "$shots/4-failure.png" 1000 "failure box"
-  sleep "$settle"
-  # Quit to Panel: the right one of the box's two 220-wide buttons, 20 from its edges.
-  clickAt 530 370
-  # Off the panel's Quit button, which comes up under that spot: Escape is what should end the game.
-  xdotool mousemove --sync "$(screenX 400)" "$(screenY 100)"
-
-  waitFor 30 panelUp "$shots/5-panel-again.png" || fail "the welcome panel did not come back"
-  checkPicture "$shots/5-panel-again.png" 500 "panel again"
-  sleep "$settle"
-  kill -0 "$gamePid" 2>/dev/null || fail "the game ended before Escape was pressed"
-  xdotool key Escape
+  # Main Menu in the lower right corner, then the exit button in the lower left, then Yes.
+  clickAt 922 718
+  sleep 1
+  shoot "$shots/9-main-menu-again.png" && checkPicture "$shots/9-main-menu-again.png" 3000 "main menu again"
+  clickAt 42 736
+  sleep 0.8
+  shoot "$shots/10-exit.png" && checkPicture "$shots/10-exit.png" 1000 "exit question"
+  clickAt 413 418
 
   local waited=0
   while kill -0 "$gamePid" 2>/dev/null && ((waited < 200)); do
     sleep 0.1
     waited=$((waited + 1))
   done
-  kill -0 "$gamePid" 2>/dev/null && fail "the game did not quit on Escape"
+  kill -0 "$gamePid" 2>/dev/null && fail "the game did not end after Yes"
   wait "$gamePid"
   local status=$?
   [[ $status -eq 0 ]] || fail "the game exited with status $status"
@@ -189,10 +218,9 @@ echo "screenshots in $shots"
 cp -r "$(dirname "$game")" "$work/bin" || fail "cannot copy the game's folder"
 level="$work/bin/assets/levels/soil.xml"
 [[ -f "$level" ]] || fail "no $level in the copy"
-# The timed mode reads timelimitta, or timelimit where a level lacks it; the medal
-# times stay, they only rank a win.
-sed -i -E 's/\btimelimitta="[0-9]+"/timelimitta="4"/; s/\btimelimit="[0-9]+"/timelimit="4"/' "$level"
-grep -q 'timelimitta="4"' "$level" || fail "the level's time limit could not be shortened"
+# The goo starts larger than the copy's goal, so the level is won as soon as it runs.
+sed -i -E 's/\bvictorysize="[0-9.]+"/victorysize="100"/' "$level"
+grep -q 'victorysize="100"' "$level" || fail "the level's goal could not be changed"
 
 # The same leak rules as the test programs: system libraries keep a few blocks.
 defaults="$here/../support/sanitizer_defaults.cpp"
@@ -226,7 +254,7 @@ unset SDL_VIDEODRIVER DISPLAY
 mkdir -p "$HOME"
 
 start=$SECONDS
-timeout 120 xvfb-run -a -s "-screen 0 1280x900x24" bash "$0" --drive "$work/bin/$(basename "$game")" "$shots" \
+timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --drive "$work/bin/$(basename "$game")" "$shots" \
   "$work/game.log"
 status=$?
 echo "took $((SECONDS - start)) s"
@@ -238,4 +266,7 @@ if [[ $status -ne 0 ]]; then
 fi
 grep -q "ERROR: LeakSanitizer\|ERROR: AddressSanitizer\|runtime error:" "$work/game.log" &&
   fail "the sanitizer reported: $(grep -m1 'ERROR:\|runtime error:' "$work/game.log")"
-echo "played through: panel, tip, level, failure, panel, quit"
+progress="$HOME/data/ostrelgames/glomworld/levelprogress.xml"
+grep -q 'soil.xml' "$progress" 2>/dev/null || fail "the won level is not in $progress"
+grep -q 'Ada' "$HOME/data/ostrelgames/glomworld/profiles.xml" 2>/dev/null || fail "the player was not saved"
+echo "played through: logo, main menu, name, level select, panel, tip, level, victory, level select, exit"

@@ -1,33 +1,38 @@
 #pragma once
-// The game set up headless as the program sets it up, with its real screens, levels
-// and art, stepped one application update at a time and shut down at the end.
-#include "backend/engine_event.h"
-#include "backend/engine_key.h"
-#include "backend/kwindow_sdl.h"
-#include "framework/data/string_table.h"
+// The whole game set up headless as the program sets it up, with its real screens,
+// levels and art, stepped a fixed time at a time and shut down at the end. Clicks go
+// through the application manager as a player's would.
 #include "framework/manager/game_host.h"
-#include "framework/manager/gui_manager.h"
+#include "framework/ui/label.h"
+#include "framework/ui/widgets/graphic_button.h"
 #include "framework/ui/widgets/text_button.h"
 #include "gameplay/audio/intro_loop.h"
 #include "gameplay/audio/music_system.h"
 #include "gameplay/play/game_window.h"
+#include "gameplay/play/level.h"
 #include "gameplay/play/tip_window.h"
-#include "screens/failure_stand_in.h"
 #include "screens/game_setup.h"
-#include "screens/pause_stand_in.h"
-#include "screens/victory_stand_in.h"
-#include "screens/welcome_screen.h"
+#include "screens/level_select/level_select.h"
+#include "screens/level_select/level_select_entry.h"
+#include "screens/level_select/play_level_window.h"
+#include "screens/players/enter_name_window.h"
+#include "screens/results/failure_window.h"
+#include "screens/results/game_paused.h"
+#include "screens/results/victory_window.h"
+#include "screens/screen_names.h"
+#include "screens/start/confirm_exit_window.h"
+#include "screens/start/logo_screens.h"
+#include "screens/start/main_menu.h"
+#include "tests/screens/screen_fixture.h"
 #include "world/particles/particle_pool.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 // The game's part of each step that the screens rely on: its set-up and teardown,
 // the screen particles and the two music players.
-class ScreensGame : public GameHost {
+class WholeGame : public GameHost {
 public:
     void setUpGame() override { ::setUpGame(); }
     void tearDownGame() override { ::tearDownGame(); }
@@ -44,32 +49,30 @@ public:
     void passEvent(const OGUI::Event* event) override { passEventToCheats(event); }
 };
 
-class RunningGameTest : public testing::Test {
+class RunningGameTest : public ScreenTest {
 protected:
-    // Far longer than any screen switch takes.
-    static constexpr Uint32 kLongestWaitMs = 8000;
-    static constexpr Uint32 kStepMs = 10;
-
     void SetUp() override
     {
-        GuiManager::setGameHost(&game);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
-        window = GuiManager::init("");
-        ASSERT_NE(window, nullptr);
-        welcome = screen<WelcomeScreen>(WelcomeScreen::kName);
-        play = screen<GameWindow>(GameWindow::kName);
-        pause = screen<PauseStandIn>(screen_names::kPause);
-        victory = screen<VictoryStandIn>(screen_names::kVictory);
-        failure = screen<FailureStandIn>(screen_names::kFailure);
-        ASSERT_TRUE(welcome && play && pause && victory && failure);
-        step();
+        startAt(1024, 768);
+        if (HasFatalFailure())
+            return;
+        findScreens();
     }
 
-    void TearDown() override
+    GameHost& host() override { return wholeGame; }
+
+    void findScreens()
     {
-        if (GuiManager::exists())
-            GuiManager::shutdown();
-        GuiManager::setGameHost(nullptr);
+        logo = screen<LogoScreens>(screen_names::kLogo);
+        menu = screen<MainMenu>(screen_names::kMainMenu);
+        levels = screen<LevelSelect>(screen_names::kLevelSelect);
+        nameEntry = screen<EnterNameWindow>(screen_names::kEnterName);
+        play = screen<GameWindow>(GameWindow::kName);
+        pause = screen<GamePaused>(screen_names::kPause);
+        victory = screen<VictoryWindow>(screen_names::kVictory);
+        failure = screen<FailureWindow>(screen_names::kFailure);
+        exitDialog = screen<ConfirmExitWindow>(screen_names::kConfirmExit);
+        ASSERT_TRUE(logo && menu && levels && nameEntry && play && pause && victory && failure && exitDialog);
     }
 
     template <class T> static T* screen(const char* name)
@@ -77,69 +80,51 @@ protected:
         return dynamic_cast<T*>(GuiManager::instance()->findWindow(name));
     }
 
-    static void step()
-    {
-        GuiManager::updateFrame();
-        GuiManager::renderFrame();
-    }
-
-    // Steps until the condition holds; false when it never did.
-    static bool stepUntil(const std::function<bool()>& done)
-    {
-        const Uint32 start = SDL_GetTicks();
-        while (!done()) {
-            if (SDL_GetTicks() - start > kLongestWaitMs)
-                return false;
-            SDL_Delay(kStepMs);
-            step();
-        }
-        return true;
-    }
-
-    static bool settled(const OGUI::Window* w) { return w->isVisible() && !w->getTransition(); }
     static bool gone(const OGUI::Window* w) { return !w->isVisible(); }
 
-    static void pressKey(EngineKey key)
+    // The logo skipped with a click, and the main menu up and holding the keyboard.
+    void reachTheMainMenu()
     {
-        EngineEvent event;
-        event.type = EngineEvent::KeyDown;
-        event.key = key;
-        GuiManager::onEvent(&event);
-        event.type = EngineEvent::KeyUp;
-        GuiManager::onEvent(&event);
+        ASSERT_TRUE(stepUntil([this] { return settled(logo); }));
+        click(logo);
+        ASSERT_TRUE(stepUntil([this] { return settled(menu) && gone(logo); }));
+        // The click that skipped the logo lay over the Play button; it is not a click there.
+        step(10);
+        ASSERT_TRUE(gone(nameEntry) && gone(levels));
     }
 
-    static std::string text(const char* key) { return StringTable::instance()->get(key); }
-
-    // Play pressed, and the level's tip read and closed.
-    void playFirstLevel()
+    // From the main menu: Play, a first player's name, and the level select in the
+    // timed game.
+    void nameTheFirstPlayer(const std::string& name)
     {
-        welcome->buttonClicked(welcome->getPlayButton());
-        ASSERT_TRUE(play->isLevelLoaded());
-        step();
+        click(menu->getPlayButton());
+        ASSERT_TRUE(stepUntil([this] { return settled(nameEntry); }));
+        type(name);
+        pressKey(KeyReturn);
+        ASSERT_TRUE(stepUntil([this] { return settled(levels) && gone(nameEntry); }));
+    }
+
+    // The level's button on the map, then Play on its panel.
+    void playFromTheMap(int levelIndex)
+    {
+        click(levels->getEntry(levelIndex).button.get());
+        PlayLevelWindow* panel = levels->getPlayLevelPanel();
+        ASSERT_TRUE(stepUntil([panel] { return settled(panel); }));
+        click(panel->getPlayButton());
+        ASSERT_TRUE(stepUntil([this] { return settled(play) && gone(levels); }));
         if (play->isTipWaiting())
             play->getTipWindow().dismiss();
         ASSERT_TRUE(stepUntil([this] { return !play->isTipWaiting() && play->getElapsed() > 0; }));
     }
 
-    // The panel is back where the player left it, holding the keyboard.
-    void expectPanelBack()
-    {
-        ASSERT_TRUE(stepUntil([this] { return settled(welcome) && gone(play); }));
-        EXPECT_TRUE(welcome->keepsFocus());
-        EXPECT_TRUE(play->isStopped());
-        EXPECT_FALSE(play->keepsFocus());
-        EXPECT_TRUE(IntroLoop::instance()->isPlaying());
-        EXPECT_FALSE(IntroLoop::instance()->isFadingOut());
-        pressKey(KeyEscape);
-        EXPECT_TRUE(window->isQuitRequested()) << "Escape quits from the panel again";
-    }
-
-    ScreensGame game;
-    KWindowSDL* window = nullptr;
-    WelcomeScreen* welcome = nullptr;
+    WholeGame wholeGame;
+    LogoScreens* logo = nullptr;
+    MainMenu* menu = nullptr;
+    LevelSelect* levels = nullptr;
+    EnterNameWindow* nameEntry = nullptr;
     GameWindow* play = nullptr;
-    PauseStandIn* pause = nullptr;
-    VictoryStandIn* victory = nullptr;
-    FailureStandIn* failure = nullptr;
+    GamePaused* pause = nullptr;
+    VictoryWindow* victory = nullptr;
+    FailureWindow* failure = nullptr;
+    ConfirmExitWindow* exitDialog = nullptr;
 };

@@ -77,7 +77,7 @@ protected:
         game.width = width;
         game.height = height;
         game.beforeStop = [this] { deleteScreens(); };
-        GuiManager::setGameHost(&game);
+        GuiManager::setGameHost(&host());
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
         window = GuiManager::init("");
         ASSERT_NE(window, nullptr);
@@ -85,6 +85,9 @@ protected:
     }
 
     void SetUp() override { startAt(1024, 768); }
+
+    // The game the manager starts: by default the services alone.
+    virtual GameHost& host() { return game; }
 
     void TearDown() override
     {

@@ -18,6 +18,8 @@ constexpr int kKeyLeft = 0;
 constexpr int kKeyRight = 3;
 constexpr char kBackspace = 8; // delete arrives as backspace too
 constexpr double kBlinkHalfPeriod = 0.5;
+constexpr unsigned char kContinuationMask = 0xc0;
+constexpr unsigned char kContinuationBits = 0x80;
 
 bool isAsciiAlphanumericOrSpace(unsigned char c)
 {
@@ -27,6 +29,11 @@ bool isAsciiAlphanumericOrSpace(unsigned char c)
 bool isPrintableAscii(unsigned char c)
 {
     return c >= 32 && c <= 126;
+}
+
+bool isContinuation(char c)
+{
+    return (static_cast<unsigned char>(c) & kContinuationMask) == kContinuationBits;
 }
 
 } // namespace
@@ -56,9 +63,20 @@ std::string TextInput::fittingPrefix(std::string s) const
     return s;
 }
 
+std::string TextInput::withinByteLimit(std::string s) const
+{
+    if (s.size() <= maxBytes_)
+        return s;
+    std::size_t cut = maxBytes_;
+    while (cut > 0 && isContinuation(s[cut]))
+        --cut;
+    s.resize(cut);
+    return s;
+}
+
 bool TextInput::setText(const std::string& s)
 {
-    text_ = fittingPrefix(s);
+    text_ = fittingPrefix(withinByteLimit(s));
     return text_.size() == s.size();
 }
 
@@ -150,7 +168,7 @@ void TextInput::typeCharacter(char c)
     std::string candidate = text_;
     candidate.insert(static_cast<size_t>(caret_), 1, c);
     // A full field ignores further characters.
-    if (!fits(candidate))
+    if (candidate.size() > maxBytes_ || !fits(candidate))
         return;
     text_ = std::move(candidate);
     ++caret_;

@@ -26,6 +26,11 @@ public:
     void setListener(Listener* listener) { textListener_ = listener; }
     // Letters, digits and the space only.
     void setAlphanumericOnly(bool on) { alphanumericOnly_ = on; }
+    // At most this many bytes: a character that would pass it is refused, and setText
+    // cuts a longer text at the start of a character. No limit unless set.
+    void setMaxBytes(std::size_t bytes) { maxBytes_ = bytes; }
+    std::size_t getMaxBytes() const { return maxBytes_; }
+    static constexpr std::size_t kNoByteLimit = std::string::npos;
     // Asks the application for the gamepad keyboard over this field, unless it is
     // already up.
     void showGamepadKeyboard();
@@ -56,6 +61,8 @@ private:
     int caretAt(int x) const;
     // s cut back from its end until it fits (or is empty).
     std::string fittingPrefix(std::string s) const;
+    // s cut to the byte limit, never inside a UTF-8 character.
+    std::string withinByteLimit(std::string s) const;
     void typeCharacter(char c);
     void moveCaret(int key);
     void showTextCursor();
@@ -70,6 +77,7 @@ private:
     int insetY_ = 1;
     Listener* textListener_ = nullptr;
     bool alphanumericOnly_ = false;
+    std::size_t maxBytes_ = kNoByteLimit;
 };
 
 } // namespace OGUI

@@ -1,0 +1,7 @@
+#include "screens/options/controls_window.h"
+
+#include "screens/screen_names.h"
+
+ControlsWindow::ControlsWindow() : OptionsSubScreen(screen_names::kControls, "controlstitle")
+{
+}

@@ -1,0 +1,7 @@
+#include "screens/options/display_window.h"
+
+#include "screens/screen_names.h"
+
+DisplayWindow::DisplayWindow() : OptionsSubScreen(screen_names::kDisplay, "displaytitle")
+{
+}
