@@ -53,6 +53,11 @@ std::vector<std::string> screenFiles(const ScreenPicture& picture, ArtSet set)
     return names;
 }
 
+std::string pageFile(const ScreenPicture& page, ArtSet set)
+{
+    return std::string(folderName(set)) + "/" + page.name + ".jpg";
+}
+
 ContentReport writeContent(const std::string& assetsFolder, const Catalogue& content)
 {
     const std::vector<PictureDef>& pictures = content.pictures;
@@ -89,6 +94,8 @@ ContentReport writeContent(const std::string& assetsFolder, const Catalogue& con
             for (std::size_t i = 0; i < names.size(); ++i)
                 update(names[i], encodeJpeg(cropped(image, chunks[i]), jpegQuality));
         }
+        for (const ScreenPicture& page : content.pages)
+            update(pageFile(page, set), encodeJpeg(screenImage(renderScreen(page, set)), jpegQuality));
     }
     const auto updateText = [&](const std::string& name, const std::string& text) {
         update(name, Bytes(text.begin(), text.end()));

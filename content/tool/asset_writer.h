@@ -1,5 +1,5 @@
 // Writes every picture of both art sets, the full-screen pictures' chunks with their
-// lists, "imagemaps.xml", "tiledefs.xml",
+// lists, the comic pages, "imagemaps.xml", "tiledefs.xml",
 // "animationdefs.xml" and "entitydefs.xml" into a data folder.
 #pragma once
 
@@ -18,6 +18,10 @@ std::vector<std::string> pictureFiles(const PictureDef& picture, ArtSet set);
 // The chunk files of a full-screen picture in one set's folder, relative to the
 // graphics folder; its list of chunks lies in the graphics folder itself.
 std::vector<std::string> screenFiles(const ScreenPicture& picture, ArtSet set);
+
+// The one file a picture shipped whole becomes in one set's folder, relative to the
+// graphics folder.
+std::string pageFile(const ScreenPicture& page, ArtSet set);
 
 // What writeContent did, file by file, relative to the graphics folder.
 struct ContentReport {

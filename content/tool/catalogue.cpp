@@ -23,12 +23,20 @@ std::vector<PictureDef> pictureCatalogue()
     pictures.push_back(hudSheet());
     appendAll(pictures, tipPictures());
     appendAll(pictures, {menuSheet(), studioLogo()});
+    pictures.push_back(resultSheet());
     return pictures;
 }
 
 std::vector<ScreenPicture> screenPictures()
 {
     return {mainPagePicture(), levelMapPicture()};
+}
+
+std::vector<ScreenPicture> comicPages()
+{
+    std::vector<ScreenPicture> pages = labComicPages();
+    pages.push_back(endComicPage());
+    return pages;
 }
 
 Catalogue contentCatalogue()
@@ -38,7 +46,8 @@ Catalogue contentCatalogue()
     appendAll(animations, labCreatureAnimations());
     std::vector<EntityDefinition> entities = {gooDefinition()};
     appendAll(entities, labCreatureDefinitions());
-    return {pictureCatalogue(), labTileDefinitions(), std::move(animations), std::move(entities), screenPictures()};
+    return {pictureCatalogue(),  labTileDefinitions(), std::move(animations),
+            std::move(entities), screenPictures(),     comicPages()};
 }
 
 } // namespace art

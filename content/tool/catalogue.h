@@ -77,6 +77,12 @@ PictureDef menuSheet();
 // are up.
 PictureDef studioLogo();
 
+// The pictures of the screens around a level, in the sheet "results", always loaded:
+// the endurance menu's mode buttons "endurance_bacteria", "endurance_fish" and
+// "endurance_space" (128 x 128), the gallery's "questionmark" (128 x 128) and the
+// paging arrows "big_arrow_button_left" and "big_arrow_button_right" (96 x 96).
+PictureDef resultSheet();
+
 std::vector<PictureDef> pictureCatalogue();
 
 // The main menu's background "mainpage1366" and the level select's map
@@ -85,12 +91,21 @@ ScreenPicture mainPagePicture();
 ScreenPicture levelMapPicture();
 std::vector<ScreenPicture> screenPictures();
 
+// The comic pages, 1024 x 768 each, as the comic window draws them: each a single
+// picture "<name>.jpg" in each art set's folder, named by a level's comic element
+// ("comic1ipad" to "comic3ipad", the first level's opening) or by the end of the
+// last level ("comic10ipad", the goo among the stars).
+std::vector<ScreenPicture> labComicPages();
+ScreenPicture endComicPage();
+std::vector<ScreenPicture> comicPages();
+
 struct Catalogue {
     std::vector<PictureDef> pictures;
     std::vector<TileDefinition> tiles;
     std::vector<AnimationDefinition> animations;
     std::vector<EntityDefinition> entities;
     std::vector<ScreenPicture> screens;
+    std::vector<ScreenPicture> pages; // shipped whole, one picture file each
 };
 
 Catalogue contentCatalogue();

@@ -36,7 +36,9 @@ bool writePreviews(const std::string& folder, const art::Catalogue& content)
     const auto write = [&](const std::string& name, const art::Canvas& canvas) { writeImage(name, canvas.toImage()); };
     for (const art::PictureDef& picture : pictures)
         write(picture.name, art::contactSheet(picture));
-    for (const art::ScreenPicture& screen : content.screens)
+    std::vector<art::ScreenPicture> whole = content.screens;
+    whole.insert(whole.end(), content.pages.begin(), content.pages.end());
+    for (const art::ScreenPicture& screen : whole)
         for (art::ArtSet set : {art::ArtSet::New, art::ArtSet::Old})
             writeImage(screen.name + "_" + art::folderName(set), art::screenImage(art::renderScreen(screen, set)));
     write("labscene", art::tileScene(content, art::labSceneLayout()));

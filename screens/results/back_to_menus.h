@@ -1,9 +1,8 @@
 #pragma once
-// Temporary stand-in: the way out of a level that the stand-ins for the result and
-// pause windows share until those windows are built. The level stops and fades if it
-// still shows, the menu music comes back, and the menu the level was chosen from
-// comes up refreshed, in front and holding the keyboard. When that menu is missing
-// nothing changes, so the caller can leave the player where they are.
+// The way out of a level when the window that would lead out is missing: the level
+// stops and fades if it still shows, the menu music comes back, and the menu the level
+// was chosen from comes up refreshed, in front and holding the keyboard. When that
+// menu is missing nothing changes, so the caller can leave the player where they are.
 #include "gameplay/records/game_mode.h"
 
 #include <string>

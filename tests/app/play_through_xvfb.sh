@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the real game in a virtual X display, as a player would: the logo, the main
-# menu, a first player's name, the level select, the first level's panel, its tip,
+# menu, a first player's name, the level select, the first level's panel, its comic, its tip,
 # the level (won at once: the copy's goal is smaller than the goo), the victory, the
 # level select with the second level open, the main menu and the exit with Yes.
 # The level is changed in a copy of the game's folder, so the build itself is never
@@ -149,41 +149,52 @@ drive() {
   shoot "$shots/5-panel.png" && checkPicture "$shots/5-panel.png" 1000 "play-level panel"
   clickAt 520 469
 
-  waitFor 30 tipUp "$shots/6-tip.png" || fail "the level's tip did not appear"
+  # The first level opens with the story's comic: three pages, each turned by the arrow
+  # in the lower right corner once it has come to rest.
+  local page
+  for page in 1 2 3; do
+    sleep 1.2
+    alive "during the comic"
+    shoot "$shots/6-comic-$page.png" && checkPicture "$shots/6-comic-$page.png" 3000 "comic page $page"
+    clickAt 972 716
+  done
+
+  waitFor 30 tipUp "$shots/7-tip.png" || fail "the level's tip did not appear"
   # It slides in; it is measured where it comes to rest.
   sleep "$settle"
-  shoot "$shots/6-tip.png" && tipUp "$shots/6-tip.png" || fail "the level's tip did not stay"
-  checkPicture "$shots/6-tip.png" 2000 "tip"
+  shoot "$shots/7-tip.png" && tipUp "$shots/7-tip.png" || fail "the level's tip did not stay"
+  checkPicture "$shots/7-tip.png" 2000 "tip"
   # Continue: 250x100, 10 from the tip's bottom right corner.
   local right bottom
-  right=$(frameEdge "$shots/6-tip.png" row)
-  bottom=$(frameEdge "$shots/6-tip.png" column)
+  right=$(frameEdge "$shots/7-tip.png" row)
+  bottom=$(frameEdge "$shots/7-tip.png" column)
   xdotool mousemove --sync $(($(screenX 512) + right - $(awk -v s="$scale" 'BEGIN { printf "%d", 135 * s }'))) \
     $(($(screenY 384) + bottom - $(awk -v s="$scale" 'BEGIN { printf "%d", 60 * s }')))
   sleep 0.2
   xdotool click 1
 
-  # The win comes at once; its window follows the level's closing moments.
-  sleep 3
+  # The win comes at once; its window follows the level's closing moments and counts up
+  # what was eaten.
+  sleep 5
   alive "during the level"
-  shoot "$shots/7-victory.png" && checkPicture "$shots/7-victory.png" 1000 "victory"
-  # Continue, the one button at the bottom of the 520 x 280 box.
-  clickAt 512 454
+  shoot "$shots/8-victory.png" && checkPicture "$shots/8-victory.png" 1000 "victory"
+  # Continue, at the bottom of the 400 x 600 window, whether or not the count is done.
+  clickAt 512 614
   sleep 1.5
-  shoot "$shots/8-level-select-again.png" && checkPicture "$shots/8-level-select-again.png" 3000 "level select again"
+  shoot "$shots/9-level-select-again.png" && checkPicture "$shots/9-level-select-again.png" 3000 "level select again"
   local second third
-  second=$(brightness "$shots/8-level-select-again.png" 90 52)
-  third=$(brightness "$shots/8-level-select-again.png" 216 32)
+  second=$(brightness "$shots/9-level-select-again.png" 90 52)
+  third=$(brightness "$shots/9-level-select-again.png" 216 32)
   echo "level buttons: second $second, third $third"
   ((second > third * 3 / 2)) || fail "the second level's button is not open ($second against the locked third's $third)"
 
   # Main Menu in the lower right corner, then the exit button in the lower left, then Yes.
   clickAt 922 718
   sleep 1
-  shoot "$shots/9-main-menu-again.png" && checkPicture "$shots/9-main-menu-again.png" 3000 "main menu again"
+  shoot "$shots/10-main-menu-again.png" && checkPicture "$shots/10-main-menu-again.png" 3000 "main menu again"
   clickAt 42 736
   sleep 0.8
-  shoot "$shots/10-exit.png" && checkPicture "$shots/10-exit.png" 1000 "exit question"
+  shoot "$shots/11-exit.png" && checkPicture "$shots/11-exit.png" 1000 "exit question"
   clickAt 413 418
 
   local waited=0
@@ -212,7 +223,7 @@ trap 'rm -rf "$work"' EXIT
 shots=${2:-$(mktemp -d "${TMPDIR:-/tmp}/glomworld-shots.XXXXXX")}
 mkdir -p "$shots"
 # A failed run must not leave an older run's later stages looking like its own.
-rm -f "$shots"/[0-9]-*.png
+rm -f "$shots"/[0-9]*-*.png
 echo "screenshots in $shots"
 
 cp -r "$(dirname "$game")" "$work/bin" || fail "cannot copy the game's folder"
@@ -269,4 +280,4 @@ grep -q "ERROR: LeakSanitizer\|ERROR: AddressSanitizer\|runtime error:" "$work/g
 progress="$HOME/data/ostrelgames/glomworld/levelprogress.xml"
 grep -q 'soil.xml' "$progress" 2>/dev/null || fail "the won level is not in $progress"
 grep -q 'Ada' "$HOME/data/ostrelgames/glomworld/profiles.xml" 2>/dev/null || fail "the player was not saved"
-echo "played through: logo, main menu, name, level select, panel, tip, level, victory, level select, exit"
+echo "played through: logo, main menu, name, level select, panel, comic, tip, level, victory, level select, exit"

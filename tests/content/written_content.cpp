@@ -28,6 +28,35 @@ xmlscan::Document readGraphics(const std::string& file)
     return doc;
 }
 
+std::filesystem::path shippedAssets()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
+std::map<std::string, std::string> readStrings(const std::filesystem::path& path)
+{
+    std::map<std::string, std::string> texts;
+    const xmlscan::Document table = xmlscan::scan(readText(path));
+    EXPECT_TRUE(table.wellFormed()) << path << ": " << table.problem;
+    if (!table.wellFormed())
+        return texts;
+    const std::vector<const xmlscan::Element*> sheets = table.children(0, "Worksheet");
+    if (sheets.empty())
+        return texts;
+    const std::vector<const xmlscan::Element*> tables = table.children(indexOf(table, sheets[0]), "Table");
+    if (tables.empty())
+        return texts;
+    for (const xmlscan::Element* row : table.children(indexOf(table, tables[0]), "Row")) {
+        std::vector<std::string> data;
+        for (const xmlscan::Element* cell : table.children(indexOf(table, row), "Cell"))
+            for (const xmlscan::Element* d : table.children(indexOf(table, cell), "Data"))
+                data.push_back(d->text);
+        if (!data.empty() && !data[0].empty())
+            texts[data[0]] = data.size() >= 2 ? data[1] : std::string();
+    }
+    return texts;
+}
+
 int indexOf(const xmlscan::Document& doc, const xmlscan::Element* element)
 {
     return static_cast<int>(element - doc.elements.data());

@@ -37,6 +37,13 @@ struct Animation {
 };
 std::map<std::string, Animation> readAnimations(const xmlscan::Document& animationDefs);
 
+// "strings.xml" as the string table reads it: the first worksheet's first table, a key
+// and a text a row.
+std::map<std::string, std::string> readStrings(const std::filesystem::path& path);
+
+// The data folder the build lays out beside the test program, as the game ships it.
+std::filesystem::path shippedAssets();
+
 // The element's index in its document, to ask for its children.
 int indexOf(const xmlscan::Document& doc, const xmlscan::Element* element);
 

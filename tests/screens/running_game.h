@@ -16,6 +16,7 @@
 #include "screens/level_select/level_select_entry.h"
 #include "screens/level_select/play_level_window.h"
 #include "screens/players/enter_name_window.h"
+#include "screens/results/comic_window.h"
 #include "screens/results/failure_window.h"
 #include "screens/results/game_paused.h"
 #include "screens/results/victory_window.h"
@@ -72,7 +73,8 @@ protected:
         victory = screen<VictoryWindow>(screen_names::kVictory);
         failure = screen<FailureWindow>(screen_names::kFailure);
         exitDialog = screen<ConfirmExitWindow>(screen_names::kConfirmExit);
-        ASSERT_TRUE(logo && menu && levels && nameEntry && play && pause && victory && failure && exitDialog);
+        comic = screen<ComicWindow>(screen_names::kComic);
+        ASSERT_TRUE(logo && menu && levels && nameEntry && play && pause && victory && failure && exitDialog && comic);
     }
 
     template <class T> static T* screen(const char* name)
@@ -111,10 +113,26 @@ protected:
         PlayLevelWindow* panel = levels->getPlayLevelPanel();
         ASSERT_TRUE(stepUntil([panel] { return settled(panel); }));
         click(panel->getPlayButton());
+        readTheComic();
         ASSERT_TRUE(stepUntil([this] { return settled(play) && gone(levels); }));
         if (play->isTipWaiting())
             play->getTipWindow().dismiss();
         ASSERT_TRUE(stepUntil([this] { return !play->isTipWaiting() && play->getElapsed() > 0; }));
+    }
+
+    // A level's opening comic read page by page with its arrow, until the level shows.
+    void readTheComic()
+    {
+        constexpr int kMostPages = 10;
+        for (int page = 0; page < kMostPages && !play->isVisible(); ++page) {
+            if (!stepUntil([this] { return settled(comic) || play->isVisible(); }))
+                break;
+            if (play->isVisible())
+                break;
+            // A page slides in before the arrow takes a click.
+            stepFor(0.6);
+            click(comic->getArrowButton());
+        }
     }
 
     WholeGame wholeGame;
@@ -127,4 +145,5 @@ protected:
     VictoryWindow* victory = nullptr;
     FailureWindow* failure = nullptr;
     ConfirmExitWindow* exitDialog = nullptr;
+    ComicWindow* comic = nullptr;
 };

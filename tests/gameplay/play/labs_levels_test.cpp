@@ -307,7 +307,8 @@ TEST_P(LabLevelTest, LoadsCleanlyWithEverythingALevelNeeds)
         EXPECT_GT(lab.getGooArea(), 0.0);
         EXPECT_GT(lab.getVictorySize(), lab.getGooArea());
         EXPECT_GT(lab.getGrowthRate(), 0.0);
-        EXPECT_FALSE(lab.hasComic());
+        // The game's story opens before its very first level.
+        EXPECT_EQ(lab.hasComic(), GetParam().number == 1);
 
         EXPECT_TRUE(lab.hasTip());
         EXPECT_NE(lab.getTipTitle(), "#####");

@@ -290,9 +290,10 @@ TEST_F(PlayLevelPanel, TheEndurancePanelShowsTheBestTimeOfThatModeOnly)
 
 TEST_F(PlayLevelPanel, PlayInTheCasualGameLoadsTheLevelAndTheLevelSelectFades)
 {
-    PlayLevelWindow& panel = open(*levelSelect, GameMode::Casual, "soil.xml");
+    // The second level: the first opens with the story's comic.
+    PlayLevelWindow& panel = open(*levelSelect, GameMode::Casual, "bacteria.xml");
     click(panel.getPlayButton());
-    expectPlaying("soil.xml", GameMode::Casual);
+    expectPlaying("bacteria.xml", GameMode::Casual);
     expectLeft(*levelSelect);
     expectUntouched(*endurance, false);
     EXPECT_FALSE(comic->isVisible());

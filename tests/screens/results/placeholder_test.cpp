@@ -3,7 +3,6 @@
 // that screen back when it had gone; the options lead back to the main menu or to the
 // pause menu over the stopped level.
 #include "framework/ui/widgets/text_button.h"
-#include "screens/gallery/entity_gallery.h"
 #include "screens/online/splash_ad_window.h"
 #include "screens/options/cheats_window.h"
 #include "screens/options/controls_window.h"
@@ -13,7 +12,6 @@
 #include "screens/options/sound_window.h"
 #include "screens/players/change_player_window.h"
 #include "screens/players/delete_player_window.h"
-#include "screens/results/credits_window.h"
 #include "tests/screens/results/results_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -66,7 +64,6 @@ TEST_F(Placeholders, EachIsFoundByItsNameAndBackReturnsToItsOpener)
         OGUI::Window* opener;
     };
     const Case cases[] = {
-        {screen_names::kEndurance, [this] { return endurance; }, mainMenu},
         {screen_names::kOptions, [this] { return options; }, mainMenu},
         {screen_names::kChangePlayer, [this] { return changePlayer; }, mainMenu},
         {screen_names::kSplashAd, [this] { return add<SplashAdWindow>(); }, mainMenu},
@@ -74,7 +71,6 @@ TEST_F(Placeholders, EachIsFoundByItsNameAndBackReturnsToItsOpener)
         {screen_names::kSound, [this] { return add<SoundWindow>(); }, options},
         {screen_names::kControls, [this] { return add<ControlsWindow>(); }, options},
         {screen_names::kCheats, [this] { return add<CheatsWindow>(); }, options},
-        {screen_names::kGallery, [this] { return add<EntityGallery>(play->getEatenEntities()); }, options},
         {screen_names::kDeletePlayer, [this] { return add<DeletePlayerWindow>(); }, changePlayer},
     };
     for (const Case& c : cases) {
@@ -106,20 +102,20 @@ TEST_F(Placeholders, OptionsFromTheMainMenuBringTheMainMenuBack)
     EXPECT_FALSE(play->keepsFocus());
 }
 
-// The endurance menu comes in while the main menu fades out; Back pressed before the
-// fade ends must not leave the keyboard with a menu that then vanishes.
+// The change-player window comes in while the main menu fades out; Back pressed before
+// the fade ends must not leave the keyboard with a menu that then vanishes.
 TEST_F(Placeholders, BackDuringTheOpenersFadeBringsTheOpenerBack)
 {
     showNow(mainMenu);
     mainMenu->setKeepFocus(false);
     mainMenu->setTransition(screen_transitions::alphaOut(screen_transitions::kScreenSeconds));
-    showNow(endurance);
+    showNow(changePlayer);
     step();
     ASSERT_NE(mainMenu->getTransition(), nullptr);
 
-    endurance->goBack();
+    changePlayer->goBack();
     EXPECT_TRUE(mainMenu->keepsFocus());
-    EXPECT_TRUE(stepUntil([this] { return settled(mainMenu) && !endurance->isVisible(); }));
+    EXPECT_TRUE(stepUntil([this] { return settled(mainMenu) && !changePlayer->isVisible(); }));
 }
 
 TEST_F(Placeholders, OptionsFromThePauseMenuBringTheStoppedLevelAndThePauseMenuBack)
@@ -183,24 +179,6 @@ TEST_F(Placeholders, TheRestartNoticeLeavesTheHubToo)
     EXPECT_FALSE(options->keepsFocus());
     EXPECT_TRUE(mainMenu->keepsFocus());
     EXPECT_TRUE(stepUntil([this, notice] { return !notice->isVisible() && !options->isVisible(); }));
-}
-
-TEST_F(Placeholders, TheCreditsLeadToTheVictoryWithTheMenuMusic)
-{
-    auto* credits = add<CreditsWindow>();
-    EXPECT_EQ(credits->getName(), screen_names::kCredits);
-    MusicSystem::instance()->setJukeboxOn(true);
-    IntroLoop::instance()->fadeOut(0);
-    open(credits);
-
-    click(credits->getBackButton());
-    EXPECT_TRUE(victory->keepsFocus());
-    ASSERT_NE(victory->getTransition(), nullptr);
-    EXPECT_EQ(victory->getTransition()->getType(), OGUI::TransitionType::AlphaIn);
-    EXPECT_EQ(victory->getTransition()->getSecondType(), OGUI::TransitionType::SlideIn);
-    EXPECT_TRUE(IntroLoop::instance()->isFadingIn());
-    EXPECT_TRUE(stepUntil([this, credits] { return !credits->isVisible() && settled(victory); }));
-    EXPECT_TRUE(inFrontOf(victory, credits));
 }
 
 } // namespace

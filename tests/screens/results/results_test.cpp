@@ -1,173 +1,76 @@
-// The stand-ins for the windows that follow a level: a won level is saved and leads
-// back to its menu with the next level marked, a lost one plays again or leads to the
-// level select, and a paused one resumes or is left for the menu of its mode.
+// A level that will not load again when it is retried after a failure or restarted
+// from the pause menu: the player is led back to the menu of the level's mode with a
+// notice that goes by itself, and never into an empty level.
 #include "framework/ui/widgets/text_button.h"
-#include "gameplay/records/level_progress.h"
-#include "screens/level_select/level_select_entry.h"
 #include "tests/screens/results/results_fixture.h"
 #include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
 
-constexpr int kOldTimeCs = 60000;
-constexpr double kWinSeconds = 12.5;
+using OGUI::TransitionType;
+using screen_transitions::kDialogSeconds;
 
-using Victory = ResultsTest;
-using Failure = ResultsTest;
-using Pause = ResultsTest;
+using LevelGone = ResultsTest;
 
-TEST_F(Victory, AWonLevelIsSavedAndContinueShowsTheLevelSelectWithTheNextLevelGlowing)
-{
-    // Three levels done already: the one after a replayed second level is not the
-    // first unplayed one.
-    for (int i = 0; i < 3; ++i)
-        LevelProgress::instance()->recordResult(GameMode::Timed, mainLevels()[i].file, true, kOldTimeCs);
-    const std::string replayed = mainLevels()[1].file;
-    playLevel(replayed, GameMode::Timed);
-    levelSelect->refresh();
-    ASSERT_EQ(levelSelect->getNextUnplayed(), 3);
-    ASSERT_FALSE(userFileExists("levelprogress.xml"));
-
-    play->setElapsed(kWinSeconds);
-    play->showVictory();
-    ASSERT_TRUE(stepUntil([this] { return settled(victory); }));
-    EXPECT_TRUE(victory->keepsFocus());
-    EXPECT_TRUE(userFileExists("eatenentities.xml"));
-    ASSERT_TRUE(userFileExists("levelprogress.xml"));
-    const Bytes saved = readFile(Paths::instance()->userFolder() + "levelprogress.xml");
-    EXPECT_NE(std::string(saved.begin(), saved.end()).find(replayed), std::string::npos)
-        << "the victory is in the file";
-
-    click(victory->getContinueButton());
-    EXPECT_FALSE(victory->keepsFocus());
-    EXPECT_EQ(levelSelect->getEntry(1).time, static_cast<int>(kWinSeconds * 100)) << "refreshed with the new best";
-    EXPECT_EQ(levelSelect->getSelected(), 2) << "the level after the one won glows";
-    expectBackAt(levelSelect);
-    EXPECT_FALSE(victory->isVisible());
-    EXPECT_EQ(endurance->getRefreshCount(), 0);
-}
-
-TEST_F(Victory, AWonEnduranceLevelLeadsBackToTheEnduranceMenuRefreshed)
-{
-    playLevel(firstEndurance(), GameMode::Endurance);
-    play->showVictory();
-    ASSERT_TRUE(stepUntil([this] { return settled(victory); }));
-    EXPECT_EQ(victory->getGameMode(), GameMode::Endurance);
-
-    victory->continueToMenus();
-    EXPECT_EQ(endurance->getRefreshCount(), 1);
-    expectBackAt(endurance);
-    EXPECT_FALSE(levelSelect->isVisible());
-    EXPECT_FALSE(levelSelect->keepsFocus());
-}
-
-TEST_F(Victory, WithoutALevelSelectContinueKeepsThePlayerOnTheVictory)
-{
-    playLevel(firstLevel(), GameMode::Timed);
-    play->showVictory();
-    ASSERT_TRUE(stepUntil([this] { return settled(victory); }));
-    levelSelect->setName("elsewhere");
-    LogCapture log;
-
-    victory->continueToMenus();
-    EXPECT_TRUE(log.contains(screen_names::kLevelSelect));
-    EXPECT_TRUE(victory->keepsFocus());
-    EXPECT_EQ(victory->getTransition(), nullptr);
-    EXPECT_TRUE(IntroLoop::instance()->isPlaying());
-}
-
-TEST_F(Failure, LevelSelectLeadsToTheLevelSelectFromEveryLostLevel)
-{
-    for (GameMode mode : {GameMode::Timed, GameMode::Endurance}) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        playLevel(mode == GameMode::Endurance ? firstEndurance() : firstLevel(), mode);
-        loseLevel();
-        EXPECT_EQ(failure->getMessage(), text("failuretimeout"));
-
-        click(failure->getQuitButton());
-        EXPECT_FALSE(failure->keepsFocus());
-        EXPECT_TRUE(inFrontOf(failure, levelSelect)) << "the dialog slides away in front";
-        expectBackAt(levelSelect);
-        EXPECT_FALSE(failure->isVisible());
-        EXPECT_FALSE(endurance->keepsFocus());
-        EXPECT_FALSE(userFileExists("levelprogress.xml")) << "a lost level records nothing";
-        levelSelect->setKeepFocus(false);
-        levelSelect->setVisible(false);
-        // A button only hears a press after the pointer has come onto it.
-        moveTo(0, 0);
-    }
-}
-
-TEST_F(Failure, RetryPlaysTheLevelAgainAndALevelGoneSinceLeadsBack)
-{
-    playLevel(firstEndurance(), GameMode::Endurance);
-    loseLevel();
-    failure->retry();
-    EXPECT_FALSE(failure->keepsFocus());
-    EXPECT_TRUE(play->keepsFocus());
-    EXPECT_FALSE(play->isStopped());
-    EXPECT_EQ(play->getLevelFileName(), firstEndurance());
-    EXPECT_EQ(play->getMode(), GameMode::Endurance);
-    EXPECT_TRUE(IntroLoop::instance()->isFadingOut());
-    ASSERT_TRUE(stepUntil([this] { return settled(play) && !failure->isVisible(); }));
-
-    loseLevel();
-    std::remove((testFolder() + firstEndurance()).c_str());
-    failure->retry();
-    expectBackAt(levelSelect);
-    EXPECT_FALSE(failure->keepsFocus());
-}
-
-TEST_F(Pause, LeavingAPausedLevelLeadsToTheMenuOfItsMode)
+TEST_F(LevelGone, ALevelThatWillNotLoadAgainLeadsToItsMenuWithANotice)
 {
     struct Case {
         GameMode mode;
-        const std::string& file;
+        // Retried after a failure, or restarted from the pause menu.
+        bool retried;
         OGUI::Window* menu;
         OGUI::Window* other;
     };
     const Case cases[] = {
-        {GameMode::Timed, firstLevel(), levelSelect, endurance},
-        {GameMode::Casual, firstLevel(), levelSelect, endurance},
-        {GameMode::Endurance, firstEndurance(), endurance, levelSelect},
+        {GameMode::Timed, true, levelSelect, endurance},
+        {GameMode::Endurance, true, endurance, levelSelect},
+        {GameMode::Casual, false, levelSelect, endurance},
+        {GameMode::Endurance, false, endurance, levelSelect},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.mode));
-        playLevel(c.file, c.mode);
-        play->pauseGame();
-        ASSERT_TRUE(stepUntil([this] { return settled(pause); }));
-        EXPECT_EQ(pause->getGameMode(), c.mode);
+        SCOPED_TRACE(std::string(c.retried ? "retry " : "restart ") + modeName(c.mode));
+        const std::string& file = c.mode == GameMode::Endurance ? firstEndurance() : firstLevel();
+        if (c.retried) {
+            loseByTimeOut(file, c.mode);
+        } else {
+            playLevel(file, c.mode);
+            pauseLevel();
+        }
+        ASSERT_FALSE(HasFatalFailure());
+        OGUI::Window* left = c.retried ? static_cast<OGUI::Window*>(failure) : pause;
+        OGUI::TextButton* again = c.retried ? failure->getRetryButton() : pause->getRestartButton();
+        const LoadFailedNotice& notice = c.retried ? failure->getNotice() : pause->getNotice();
+        removeLevel(file);
+        LogCapture log;
 
-        click(pause->getQuitButton());
-        EXPECT_FALSE(pause->keepsFocus());
-        ASSERT_NE(play->getTransition(), nullptr);
-        EXPECT_EQ(play->getTransition()->getType(), OGUI::TransitionType::FadeOut) << "the level fades out";
-        expectBackAt(c.menu);
-        EXPECT_FALSE(pause->isVisible());
+        click(again);
+        EXPECT_TRUE(log.contains(file)) << "the log names the level";
+        expectTransition(left, TransitionType::SlideOut, TransitionType::AlphaOut, kDialogSeconds);
+        EXPECT_FALSE(left->keepsFocus());
+        EXPECT_TRUE(c.menu->keepsFocus());
         EXPECT_FALSE(c.other->keepsFocus());
-        EXPECT_FALSE(userFileExists("levelprogress.xml")) << "leaving a level saves nothing";
-        c.menu->setKeepFocus(false);
-        c.menu->setVisible(false);
+        EXPECT_TRUE(play->isStopped()) << "no empty level runs";
+        EXPECT_FALSE(play->keepsFocus());
+        step();
+        EXPECT_TRUE(notice.isVisible());
+        EXPECT_EQ(notice.getText(), text("playfailed"));
+        EXPECT_TRUE(inFrontOf(&notice, c.menu));
+        EXPECT_TRUE(
+            stepUntil([this, &c, left] { return settled(c.menu) && !left->isVisible() && !play->isVisible(); }));
+        EXPECT_TRUE(play->isStopped());
+        EXPECT_TRUE(IntroLoop::instance()->isPlaying()) << "the menu music plays";
+        EXPECT_FALSE(IntroLoop::instance()->isFadingOut());
+
+        EXPECT_TRUE(stepUntil([&notice] { return !notice.isVisible(); }, LoadFailedNotice::kShowSeconds + 1.0))
+            << "the notice goes by itself";
+        EXPECT_TRUE(c.menu->keepsFocus());
+        putAway(c.menu);
         moveTo(0, 0);
     }
-}
-
-TEST_F(Pause, ThePauseKeysGoOnPlaying)
-{
-    playLevel(firstLevel(), GameMode::Timed);
-    play->pauseGame();
-    ASSERT_TRUE(stepUntil([this] { return settled(pause); }));
-    pressKey(KeyEscape);
-    EXPECT_FALSE(play->isStopped());
-    EXPECT_TRUE(play->keepsFocus());
-    EXPECT_FALSE(pause->keepsFocus());
-    EXPECT_TRUE(stepUntil([this] { return !pause->isVisible(); }));
-    EXPECT_FALSE(levelSelect->keepsFocus());
 }
 
 } // namespace
