@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Plays the real game in a virtual X display, as a player would: the logo, the main
-# menu, a first player's name, the level select, the first level's panel, its comic, its tip,
-# the level (won at once: the copy's goal is smaller than the goo), the victory, the
-# level select with the second level open, the main menu and the exit with Yes.
+# menu, a first player's name, the level select, the first level's panel, its comic,
+# its tip, the level (won at once: the copy's goal is smaller than the goo), the
+# victory, the level select with the second level open; the second level lost (the
+# copy's clock is short), Retry, a pause with Restart and one back to the level
+# select; the endurance menu; the main menu and the exit with Yes.
 # The level is changed in a copy of the game's folder, so the build itself is never
 # touched. Screenshots of every stage are kept in a folder the script prints.
 # usage: play_through_xvfb.sh <game> [screenshot folder]
@@ -105,6 +107,23 @@ brightness() { # brightness shot x y
     -format '%[fx:int(255*mean+.5)]' info: 2>/dev/null
 }
 
+# Waits for a level's tip, keeps a screenshot of it at rest and presses its Continue.
+dismissTip() { # dismissTip shot
+  waitFor 30 tipUp "$1" || fail "the level's tip did not appear"
+  # It slides in; it is measured where it comes to rest.
+  sleep "$settle"
+  shoot "$1" && tipUp "$1" || fail "the level's tip did not stay"
+  checkPicture "$1" 2000 "tip"
+  # Continue: 250x100, 10 from the tip's bottom right corner.
+  local right bottom
+  right=$(frameEdge "$1" row)
+  bottom=$(frameEdge "$1" column)
+  xdotool mousemove --sync $(($(screenX 512) + right - $(awk -v s="$scale" 'BEGIN { printf "%d", 135 * s }'))) \
+    $(($(screenY 384) + bottom - $(awk -v s="$scale" 'BEGIN { printf "%d", 60 * s }')))
+  sleep 0.2
+  xdotool click 1
+}
+
 # Windows come and go with short transitions; a click waits for them to end.
 settle=0.5
 
@@ -159,19 +178,7 @@ drive() {
     clickAt 972 716
   done
 
-  waitFor 30 tipUp "$shots/7-tip.png" || fail "the level's tip did not appear"
-  # It slides in; it is measured where it comes to rest.
-  sleep "$settle"
-  shoot "$shots/7-tip.png" && tipUp "$shots/7-tip.png" || fail "the level's tip did not stay"
-  checkPicture "$shots/7-tip.png" 2000 "tip"
-  # Continue: 250x100, 10 from the tip's bottom right corner.
-  local right bottom
-  right=$(frameEdge "$shots/7-tip.png" row)
-  bottom=$(frameEdge "$shots/7-tip.png" column)
-  xdotool mousemove --sync $(($(screenX 512) + right - $(awk -v s="$scale" 'BEGIN { printf "%d", 135 * s }'))) \
-    $(($(screenY 384) + bottom - $(awk -v s="$scale" 'BEGIN { printf "%d", 60 * s }')))
-  sleep 0.2
-  xdotool click 1
+  dismissTip "$shots/7-tip.png"
 
   # The win comes at once; its window follows the level's closing moments and counts up
   # what was eaten.
@@ -188,13 +195,48 @@ drive() {
   echo "level buttons: second $second, third $third"
   ((second > third * 3 / 2)) || fail "the second level's button is not open ($second against the locked third's $third)"
 
-  # Main Menu in the lower right corner, then the exit button in the lower left, then Yes.
+  # The second level, whose copy runs out of time in a few seconds: the failure, Retry,
+  # then a pause with Restart, and a pause that leaves for the level select.
+  clickAt 90 52
+  sleep 0.8
+  clickAt 520 469
+  dismissTip "$shots/10-tip-second.png"
+  sleep 6
+  alive "during the second level"
+  shoot "$shots/11-failure.png" && checkPicture "$shots/11-failure.png" 1000 "failure"
+  # Retry, the right one of the 520 x 280 box's two buttons.
+  clickAt 652 454
+  dismissTip "$shots/12-tip-retry.png"
+  sleep 0.5
+  xdotool key Escape
+  sleep 1
+  shoot "$shots/13-pause.png" && checkPicture "$shots/13-pause.png" 1000 "pause"
+  # The pause menu's five buttons stand one under the other: Restart is the second.
+  clickAt 512 304
+  dismissTip "$shots/14-tip-restart.png"
+  sleep 0.5
+  xdotool key Escape
+  sleep 1
+  # Level select, the fourth.
+  clickAt 512 504
+  sleep 1.5
+  shoot "$shots/15-level-select-from-pause.png" &&
+    checkPicture "$shots/15-level-select-from-pause.png" 3000 "level select from the pause"
+
+  # Main Menu in the lower right corner; the endurance menu and back.
   clickAt 922 718
   sleep 1
-  shoot "$shots/10-main-menu-again.png" && checkPicture "$shots/10-main-menu-again.png" 3000 "main menu again"
+  clickAt 512 618
+  sleep 1.2
+  shoot "$shots/16-endurance.png" && checkPicture "$shots/16-endurance.png" 1000 "endurance menu"
+  clickAt 630 505
+  sleep 1.2
+
+  # Then the exit button in the lower left, and Yes.
+  shoot "$shots/17-main-menu-again.png" && checkPicture "$shots/17-main-menu-again.png" 3000 "main menu again"
   clickAt 42 736
   sleep 0.8
-  shoot "$shots/11-exit.png" && checkPicture "$shots/11-exit.png" 1000 "exit question"
+  shoot "$shots/18-exit.png" && checkPicture "$shots/18-exit.png" 1000 "exit question"
   clickAt 413 418
 
   local waited=0
@@ -232,6 +274,10 @@ level="$work/bin/assets/levels/soil.xml"
 # The goo starts larger than the copy's goal, so the level is won as soon as it runs.
 sed -i -E 's/\bvictorysize="[0-9.]+"/victorysize="100"/' "$level"
 grep -q 'victorysize="100"' "$level" || fail "the level's goal could not be changed"
+# The second level runs out of time soon after it starts, in the timed game.
+second="$work/bin/assets/levels/bacteria.xml"
+sed -i -E 's/\btimelimitta="[0-9]+"/timelimitta="3"/' "$second"
+grep -q 'timelimitta="3"' "$second" || fail "the second level's time limit could not be shortened"
 
 # The same leak rules as the test programs: system libraries keep a few blocks.
 defaults="$here/../support/sanitizer_defaults.cpp"
@@ -265,14 +311,14 @@ unset SDL_VIDEODRIVER DISPLAY
 mkdir -p "$HOME"
 
 start=$SECONDS
-timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --drive "$work/bin/$(basename "$game")" "$shots" \
+timeout 240 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --drive "$work/bin/$(basename "$game")" "$shots" \
   "$work/game.log"
 status=$?
 echo "took $((SECONDS - start)) s"
 if [[ $status -ne 0 ]]; then
   echo "--- game log (end) ---"
   tail -40 "$work/game.log"
-  [[ $status -eq 124 ]] && fail "not done within two minutes"
+  [[ $status -eq 124 ]] && fail "not done within four minutes"
   exit 1
 fi
 grep -q "ERROR: LeakSanitizer\|ERROR: AddressSanitizer\|runtime error:" "$work/game.log" &&
@@ -280,4 +326,4 @@ grep -q "ERROR: LeakSanitizer\|ERROR: AddressSanitizer\|runtime error:" "$work/g
 progress="$HOME/data/ostrelgames/glomworld/levelprogress.xml"
 grep -q 'soil.xml' "$progress" 2>/dev/null || fail "the won level is not in $progress"
 grep -q 'Ada' "$HOME/data/ostrelgames/glomworld/profiles.xml" 2>/dev/null || fail "the player was not saved"
-echo "played through: logo, main menu, name, level select, panel, comic, tip, level, victory, level select, exit"
+echo "played through: logo, main menu, name, level select, panel, comic, tip, level, victory, level select, failure, retry, pause, restart, level select, endurance menu, exit"
