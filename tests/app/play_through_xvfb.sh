@@ -3,8 +3,9 @@
 # menu, a first player's name, the level select, the first level's panel, its comic,
 # its tip, the level (won at once: the copy's goal is smaller than the goo), the
 # victory, the level select with the second level open; the second level lost (the
-# copy's clock is short), Retry, a pause with Restart and one back to the level
-# select; the endurance menu; the main menu and the exit with Yes.
+# copy's clock is short), Retry, a pause with Resume, Restart, the options and back, and the
+# level select; the "levels" code and a last level that leads through the end comic
+# and the credits to the victory; the endurance menu; the main menu and the exit.
 # The level is changed in a copy of the game's folder, so the build itself is never
 # touched. Screenshots of every stage are kept in a folder the script prints.
 # usage: play_through_xvfb.sh <game> [screenshot folder]
@@ -201,7 +202,7 @@ drive() {
   sleep 0.8
   clickAt 520 469
   dismissTip "$shots/10-tip-second.png"
-  sleep 6
+  sleep 8
   alive "during the second level"
   shoot "$shots/11-failure.png" && checkPicture "$shots/11-failure.png" 1000 "failure"
   # Retry, the right one of the 520 x 280 box's two buttons.
@@ -211,32 +212,68 @@ drive() {
   xdotool key Escape
   sleep 1
   shoot "$shots/13-pause.png" && checkPicture "$shots/13-pause.png" 1000 "pause"
-  # The pause menu's five buttons stand one under the other: Restart is the second.
+  # The pause menu's five buttons stand one under the other: Resume is the first, and
+  # the level goes on; paused again, Restart is the second.
+  clickAt 512 204
+  sleep 0.8
+  xdotool key Escape
+  sleep 1
   clickAt 512 304
   dismissTip "$shots/14-tip-restart.png"
   sleep 0.5
   xdotool key Escape
   sleep 1
+  # Options, the third: the stand-in for the options and back to the paused level.
+  clickAt 512 404
+  sleep 1.5
+  shoot "$shots/15-options.png" && checkPicture "$shots/15-options.png" 500 "options from the pause"
+  # Back, at the bottom of the 520 x 280 notice.
+  clickAt 512 454
+  sleep 1.5
+  shoot "$shots/16-pause-again.png" && checkPicture "$shots/16-pause-again.png" 1000 "pause after the options"
   # Level select, the fourth.
   clickAt 512 504
   sleep 1.5
-  shoot "$shots/15-level-select-from-pause.png" &&
-    checkPicture "$shots/15-level-select-from-pause.png" 3000 "level select from the pause"
+  shoot "$shots/17-level-select-from-pause.png" &&
+    checkPicture "$shots/17-level-select-from-pause.png" 3000 "level select from the pause"
+
+  # The "levels" code opens every level; the last one (a small stand-in for the end of
+  # the game, won at once) leads through the end comic and the credits to the victory.
+  xdotool type --delay 80 "levels"
+  sleep 0.5
+  clickAt 608 500
+  sleep 0.8
+  clickAt 520 469
+  sleep 5
+  alive "after the last level"
+  shoot "$shots/18-end-comic.png" && checkPicture "$shots/18-end-comic.png" 3000 "end comic"
+  clickAt 972 716
+  sleep 2.5
+  shoot "$shots/19-credits.png" && checkPicture "$shots/19-credits.png" 50 "credits"
+  # Skip, in the lower right corner.
+  clickAt 904 698
+  sleep 3
+  shoot "$shots/20-victory-after-the-end.png" &&
+    checkPicture "$shots/20-victory-after-the-end.png" 1000 "victory after the end"
+  clickAt 512 614
+  sleep 1.5
+  shoot "$shots/21-level-select-after-the-end.png" &&
+    checkPicture "$shots/21-level-select-after-the-end.png" 3000 "level select after the end"
 
   # Main Menu in the lower right corner; the endurance menu and back.
   clickAt 922 718
   sleep 1
   clickAt 512 618
   sleep 1.2
-  shoot "$shots/16-endurance.png" && checkPicture "$shots/16-endurance.png" 1000 "endurance menu"
+  shoot "$shots/22-endurance.png" && checkPicture "$shots/22-endurance.png" 1000 "endurance menu"
   clickAt 630 505
   sleep 1.2
 
   # Then the exit button in the lower left, and Yes.
-  shoot "$shots/17-main-menu-again.png" && checkPicture "$shots/17-main-menu-again.png" 3000 "main menu again"
+  shoot "$shots/23-main-menu-again.png" && checkPicture "$shots/23-main-menu-again.png" 3000 "main menu again"
   clickAt 42 736
   sleep 0.8
-  shoot "$shots/18-exit.png" && checkPicture "$shots/18-exit.png" 1000 "exit question"
+  shoot "$shots/24-exit.png" && checkPicture "$shots/24-exit.png" 1000 "exit question"
   clickAt 413 418
 
   local waited=0
@@ -276,8 +313,12 @@ sed -i -E 's/\bvictorysize="[0-9.]+"/victorysize="100"/' "$level"
 grep -q 'victorysize="100"' "$level" || fail "the level's goal could not be changed"
 # The second level runs out of time soon after it starts, in the timed game.
 second="$work/bin/assets/levels/bacteria.xml"
-sed -i -E 's/\btimelimitta="[0-9]+"/timelimitta="3"/' "$second"
-grep -q 'timelimitta="3"' "$second" || fail "the second level's time limit could not be shortened"
+sed -i -E 's/\btimelimitta="[0-9]+"/timelimitta="5"/' "$second"
+grep -q 'timelimitta="5"' "$second" || fail "the second level's time limit could not be shortened"
+# The game's last level is still to be made: a small one stands in for it, won at once.
+cat >"$work/bin/assets/levels/end.xml" <<'LEVEL'
+<level width="1000" height="600" victorysize="100"><goo x="0" y="0" area="250"/><end/></level>
+LEVEL
 
 # The same leak rules as the test programs: system libraries keep a few blocks.
 defaults="$here/../support/sanitizer_defaults.cpp"
@@ -326,4 +367,4 @@ grep -q "ERROR: LeakSanitizer\|ERROR: AddressSanitizer\|runtime error:" "$work/g
 progress="$HOME/data/ostrelgames/glomworld/levelprogress.xml"
 grep -q 'soil.xml' "$progress" 2>/dev/null || fail "the won level is not in $progress"
 grep -q 'Ada' "$HOME/data/ostrelgames/glomworld/profiles.xml" 2>/dev/null || fail "the player was not saved"
-echo "played through: logo, main menu, name, level select, panel, comic, tip, level, victory, level select, failure, retry, pause, restart, level select, endurance menu, exit"
+echo "played through: logo, main menu, name, level select, panel, comic, tip, level, victory, level select, failure, retry, pause, resume, restart, options, level select, end comic, credits, victory, endurance menu, exit"
