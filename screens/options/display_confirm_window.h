@@ -1,11 +1,33 @@
 #pragma once
-// Temporary stand-in for the notice that display changes wait for a restart, under
-// its name; Back leaves the options hub the way the hub's own Back does.
-#include "screens/placeholder_screen.h"
+// The notice that display changes wait for a restart. Its ok leaves the options hub
+// the way the hub's own Back does.
+#include "framework/ui/listener.h"
+#include "framework/ui/widgets/fancy_window.h"
 
-class DisplayConfirmWindow : public PlaceholderScreen {
+#include <memory>
+
+namespace OGUI {
+class TextBox;
+class TextButton;
+} // namespace OGUI
+
+class DisplayConfirmWindow : public OGUI::FancyWindow, public OGUI::Listener {
 public:
-    DisplayConfirmWindow();
+    static constexpr int kWidth = 250;
+    static constexpr int kHeight = 150;
 
-    void goBack() override;
+    DisplayConfirmWindow();
+    ~DisplayConfirmWindow() override;
+
+    OGUI::TextButton* getOkButton() const { return ok_.get(); }
+    OGUI::TextButton* getBackButton() const { return ok_.get(); }
+    std::string getText() const;
+    void goBack();
+
+    void buttonClicked(OGUI::Window* sender) override;
+    void draw() override;
+
+private:
+    std::unique_ptr<OGUI::TextButton> ok_;
+    std::unique_ptr<OGUI::TextBox> message_;
 };

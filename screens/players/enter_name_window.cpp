@@ -7,7 +7,9 @@
 #include "framework/ui/label.h"
 #include "framework/ui/widgets/text_button.h"
 #include "framework/ui/widgets/text_input.h"
+#include "gameplay/records/eaten_entities.h"
 #include "gameplay/records/game_mode.h"
+#include "gameplay/records/level_progress.h"
 #include "gameplay/records/player_profiles.h"
 #include "gameplay/records/profile_changes.h"
 #include "gameplay/records/record_values.h"
@@ -19,6 +21,8 @@
 #include "screens/screen_lookup.h"
 #include "screens/screen_names.h"
 #include "screens/screen_transitions.h"
+
+#include <vector>
 
 namespace {
 
@@ -90,6 +94,27 @@ void prepareGameScreen(OGUI::Window* next, int purpose)
         // Opened from the main menu: Back must not lead to a pause menu of an earlier level.
         options->setReturnMode(OptionsWindow::ToMainMenu);
     }
+}
+
+template <class Record> bool anyNamed(const std::vector<Record>& records, const std::string& name)
+{
+    for (const Record& record : records)
+        if (record.name == name)
+            return true;
+    return false;
+}
+
+// A rename joins the old name's results to records the new name already has, so a
+// name whose progress or eaten records outlived its profile (a hand-edited file) is as
+// taken as a listed one. A new player under such a name rightly gets them back.
+bool isTaken(const std::string& name, int purpose)
+{
+    if (PlayerProfiles::instance()->exists(name))
+        return true;
+    if (purpose != EnterNameWindow::Rename)
+        return false;
+    const EatenEntities* eaten = EatenEntities::installed();
+    return anyNamed(LevelProgress::instance()->getRecords(), name) || (eaten && anyNamed(eaten->getRecords(), name));
 }
 
 void leaveMainMenu()
@@ -230,7 +255,7 @@ void EnterNameWindow::accept()
         return;
     const int purpose = parts_->purpose;
     const bool unchanged = purpose == Rename && name == parts_->oldName;
-    if (PlayerProfiles::instance()->exists(name) && !unchanged) {
+    if (isTaken(name, purpose) && !unchanged) {
         parts_->existsLabel.setVisible(true);
         return;
     }

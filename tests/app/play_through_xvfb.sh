@@ -223,12 +223,12 @@ drive() {
   sleep 0.5
   xdotool key Escape
   sleep 1
-  # Options, the third: the stand-in for the options and back to the paused level.
+  # Options, the third, and back to the paused level.
   clickAt 512 404
   sleep 1.5
   shoot "$shots/15-options.png" && checkPicture "$shots/15-options.png" 500 "options from the pause"
-  # Back, at the bottom of the 520 x 280 notice.
-  clickAt 512 454
+  # Back, in the lower right corner of the 600 x 530 hub.
+  clickAt 702 610
   sleep 1.5
   shoot "$shots/16-pause-again.png" && checkPicture "$shots/16-pause-again.png" 1000 "pause after the options"
   # Level select, the fourth.

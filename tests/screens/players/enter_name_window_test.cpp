@@ -409,4 +409,33 @@ TEST_F(EnterName, ARenameStartsFromTheNameAndRenamesEveryRecord)
     EXPECT_FALSE(anyPlayerFileWritten());
 }
 
+// A hand-edited file can hold progress or eaten counts of a name no profile has; a
+// rename onto it would join those to the player. A new player of that name takes them.
+TEST_F(EnterName, ARenameOntoANameThatStillHasRecordsIsRefused)
+{
+    createPlayer("Anna");
+    choosePlayer("Anna");
+    LevelProgress::instance()->addProfile("Ghost");
+    EatenEntities::installed()->addProfile("Spook");
+    for (const char* name : {"Ghost", "Spook"}) {
+        SCOPED_TRACE(name);
+        openFromChangePlayer(EnterNameWindow::Rename, "Anna");
+        dialog->setText(name);
+        pressKey(KeyReturn);
+        step();
+        EXPECT_TRUE(dialog->isNameTakenShown());
+        expectStillOpen();
+        EXPECT_EQ(PlayerProfiles::instance()->getNames(), Names{"Anna"});
+        click(dialog->getCancelButton());
+        ASSERT_TRUE(closed());
+        players->setKeepFocus(false);
+    }
+
+    openFromChangePlayer(EnterNameWindow::NewPlayer, "");
+    enter("Ghost");
+    EXPECT_FALSE(dialog->isNameTakenShown());
+    ASSERT_TRUE(closed());
+    EXPECT_EQ(PlayerProfiles::instance()->getNames(), (Names{"Anna", "Ghost"}));
+}
+
 } // namespace
