@@ -108,6 +108,14 @@ brightness() { # brightness shot x y
     -format '%[fx:int(255*mean+.5)]' info: 2>/dev/null
 }
 
+# A click, the wait for what it opens, and a screenshot that must be a real picture.
+visit() { # visit x y seconds shot minimum-colours what
+  clickAt "$1" "$2"
+  sleep "$3"
+  kill -0 "$gamePid" 2>/dev/null || fail "the game ended before the $6"
+  shoot "$4" && checkPicture "$4" "$5" "$6"
+}
+
 # Waits for a level's tip, keeps a screenshot of it at rest and presses its Continue.
 dismissTip() { # dismissTip shot
   waitFor 30 tipUp "$1" || fail "the level's tip did not appear"
@@ -148,14 +156,10 @@ drive() {
   shoot "$shots/1-logo.png" && checkPicture "$shots/1-logo.png" 30 "logo"
   # The logo lies on black; the menu behind it does not.
   near "$(pixel "$shots/1-logo.png" "$(screenX 20)" "$(screenY 20)")" 0 0 0 || fail "the logo was not up"
-  clickAt 512 384
-  sleep 1.5
-  shoot "$shots/2-main-menu.png" && checkPicture "$shots/2-main-menu.png" 3000 "main menu"
+  visit 512 384 1.5 "$shots/2-main-menu.png" 3000 "main menu"
 
   # Play, the large picture button in the middle; with no player yet the name comes first.
-  clickAt 512 389
-  sleep 1
-  shoot "$shots/3-name-entry.png" && checkPicture "$shots/3-name-entry.png" 1000 "name entry"
+  visit 512 389 1 "$shots/3-name-entry.png" 1000 "name entry"
   xdotool type --delay 80 "Ada"
   sleep 0.3
   xdotool key Return
@@ -164,9 +168,7 @@ drive() {
   shoot "$shots/4-level-select.png" && checkPicture "$shots/4-level-select.png" 3000 "level select"
 
   # The first level's button, then Play on its panel.
-  clickAt 48 160
-  sleep 0.8
-  shoot "$shots/5-panel.png" && checkPicture "$shots/5-panel.png" 1000 "play-level panel"
+  visit 48 160 0.8 "$shots/5-panel.png" 1000 "play-level panel"
   clickAt 520 469
 
   # The first level opens with the story's comic: three pages, each turned by the arrow
@@ -187,9 +189,7 @@ drive() {
   alive "during the level"
   shoot "$shots/8-victory.png" && checkPicture "$shots/8-victory.png" 1000 "victory"
   # Continue, at the bottom of the 400 x 600 window, whether or not the count is done.
-  clickAt 512 614
-  sleep 1.5
-  shoot "$shots/9-level-select-again.png" && checkPicture "$shots/9-level-select-again.png" 3000 "level select again"
+  visit 512 614 1.5 "$shots/9-level-select-again.png" 3000 "level select again"
   local second third
   second=$(brightness "$shots/9-level-select-again.png" 90 52)
   third=$(brightness "$shots/9-level-select-again.png" 216 32)
@@ -224,18 +224,11 @@ drive() {
   xdotool key Escape
   sleep 1
   # Options, the third, and back to the paused level.
-  clickAt 512 404
-  sleep 1.5
-  shoot "$shots/15-options.png" && checkPicture "$shots/15-options.png" 500 "options from the pause"
+  visit 512 404 1.5 "$shots/15-options.png" 500 "options from the pause"
   # Back, in the lower right corner of the 600 x 530 hub.
-  clickAt 702 610
-  sleep 1.5
-  shoot "$shots/16-pause-again.png" && checkPicture "$shots/16-pause-again.png" 1000 "pause after the options"
+  visit 702 610 1.5 "$shots/16-pause-again.png" 1000 "pause after the options"
   # Level select, the fourth.
-  clickAt 512 504
-  sleep 1.5
-  shoot "$shots/17-level-select-from-pause.png" &&
-    checkPicture "$shots/17-level-select-from-pause.png" 3000 "level select from the pause"
+  visit 512 504 1.5 "$shots/17-level-select-from-pause.png" 3000 "level select from the pause"
 
   # The "levels" code opens every level; the last one (a small stand-in for the end of
   # the game, won at once) leads through the end comic and the credits to the victory.
@@ -247,33 +240,21 @@ drive() {
   sleep 5
   alive "after the last level"
   shoot "$shots/18-end-comic.png" && checkPicture "$shots/18-end-comic.png" 3000 "end comic"
-  clickAt 972 716
-  sleep 2.5
-  shoot "$shots/19-credits.png" && checkPicture "$shots/19-credits.png" 50 "credits"
+  visit 972 716 2.5 "$shots/19-credits.png" 50 "credits"
   # Skip, in the lower right corner.
-  clickAt 904 698
-  sleep 3
-  shoot "$shots/20-victory-after-the-end.png" &&
-    checkPicture "$shots/20-victory-after-the-end.png" 1000 "victory after the end"
-  clickAt 512 614
-  sleep 1.5
-  shoot "$shots/21-level-select-after-the-end.png" &&
-    checkPicture "$shots/21-level-select-after-the-end.png" 3000 "level select after the end"
+  visit 904 698 3 "$shots/20-victory-after-the-end.png" 1000 "victory after the end"
+  visit 512 614 1.5 "$shots/21-level-select-after-the-end.png" 3000 "level select after the end"
 
   # Main Menu in the lower right corner; the endurance menu and back.
   clickAt 922 718
   sleep 1
-  clickAt 512 618
-  sleep 1.2
-  shoot "$shots/22-endurance.png" && checkPicture "$shots/22-endurance.png" 1000 "endurance menu"
+  visit 512 618 1.2 "$shots/22-endurance.png" 1000 "endurance menu"
   clickAt 630 505
   sleep 1.2
 
   # Then the exit button in the lower left, and Yes.
   shoot "$shots/23-main-menu-again.png" && checkPicture "$shots/23-main-menu-again.png" 3000 "main menu again"
-  clickAt 42 736
-  sleep 0.8
-  shoot "$shots/24-exit.png" && checkPicture "$shots/24-exit.png" 1000 "exit question"
+  visit 42 736 0.8 "$shots/24-exit.png" 1000 "exit question"
   clickAt 413 418
 
   local waited=0
