@@ -1,5 +1,7 @@
 #include "content/tool/catalogue.h"
 
+#include "content/tool/area_catalogue.h"
+
 namespace art {
 
 namespace {
@@ -24,6 +26,8 @@ std::vector<PictureDef> pictureCatalogue()
     appendAll(pictures, tipPictures());
     appendAll(pictures, {menuSheet(), studioLogo()});
     pictures.push_back(resultSheet());
+    for (AreaArt& area : everyAreaArt())
+        appendAll(pictures, std::move(area.pictures));
     return pictures;
 }
 
@@ -46,8 +50,14 @@ Catalogue contentCatalogue()
     appendAll(animations, labCreatureAnimations());
     std::vector<EntityDefinition> entities = {gooDefinition()};
     appendAll(entities, labCreatureDefinitions());
-    return {pictureCatalogue(),  labTileDefinitions(), std::move(animations),
-            std::move(entities), screenPictures(),     comicPages()};
+    std::vector<TileDefinition> tiles = labTileDefinitions();
+    for (AreaArt& area : everyAreaArt()) {
+        appendAll(tiles, std::move(area.tiles));
+        appendAll(animations, std::move(area.animations));
+        appendAll(entities, std::move(area.entities));
+    }
+    return {pictureCatalogue(),  std::move(tiles), std::move(animations),
+            std::move(entities), screenPictures(), comicPages()};
 }
 
 } // namespace art
