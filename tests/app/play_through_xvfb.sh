@@ -11,110 +11,9 @@
 # usage: play_through_xvfb.sh <game> [screenshot folder]
 set -u
 
-fail() {
-  echo "FAILED: $*"
-  exit 1
-}
-
-# --- Inside the virtual display ---------------------------------------------------
-
-# The game draws at its own size, scaled into the middle of the window between bars;
-# positions below are in the game's own pixels, as the screens lay them out.
-gameWidth=0 gameHeight=0 scale=1 originX=0 originY=0
-
-readGeometry() {
-  local wid=$1 log=$2
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  gameWidth=$WIDTH gameHeight=$HEIGHT
-  local scaled
-  scaled=$(sed -n 's/.*The display has no \([0-9]*\)x\([0-9]*\) mode; the game is scaled.*/\1 \2/p' "$log" | head -1)
-  [[ -n "$scaled" ]] && read -r gameWidth gameHeight <<<"$scaled"
-  read -r scale originX originY < <(awk -v W="$WIDTH" -v H="$HEIGHT" -v w="$gameWidth" -v h="$gameHeight" \
-    -v X="$X" -v Y="$Y" 'BEGIN { s = W / w < H / h ? W / w : H / h;
-                               printf "%f %f %f\n", s, X + (W - w * s) / 2, Y + (H - h * s) / 2 }')
-  echo "window ${WIDTH}x${HEIGHT} at $X,$Y; game ${gameWidth}x${gameHeight} scaled by $scale"
-}
-
-# Screen pixel of a point in the game's pixels.
-screenX() { awk -v x="$1" -v s="$scale" -v o="$originX" 'BEGIN { printf "%d", o + x * s }'; }
-screenY() { awk -v y="$1" -v s="$scale" -v o="$originY" 'BEGIN { printf "%d", o + y * s }'; }
-
-shoot() { timeout 10 import -window root "$1" 2>/dev/null; }
-
-# "r g b" of one screen pixel of a screenshot.
-pixel() {
-  convert "$1" -crop "1x1+$2+$3" -format '%[fx:int(255*r+.5)] %[fx:int(255*g+.5)] %[fx:int(255*b+.5)]' info: \
-    2>/dev/null
-}
-
-near() { # near "r g b" r g b
-  local r g b
-  read -r r g b <<<"$1"
-  [[ "$r$g$b" =~ ^[0-9]+$ ]] || return 1
-  ((r - $2 < 8 && $2 - r < 8 && g - $3 < 8 && $3 - g < 8 && b - $4 < 8 && $4 - b < 8))
-}
-
-# The first orange frame pixel from the middle of the screen outwards, along a row or a
-# column: the tip's size follows its text and picture, so it is measured, not assumed.
-frameEdge() { # frameEdge shot row|column
-  local crop
-  if [[ $2 == row ]]; then
-    crop="$(($(screenX 1024) - $(screenX 512)))x1+$(screenX 512)+$(screenY 384)"
-  else
-    crop="1x$(($(screenY 768) - $(screenY 384)))+$(screenX 512)+$(screenY 384)"
-  fi
-  convert "$1" -crop "$crop" -depth 8 txt:- 2>/dev/null |
-    awk -F'[(),: ]+' -v along="$2" 'NR > 1 && $3 > 170 && $4 > 60 && $4 < 140 && $5 < 50 {
-      print (along == "row" ? $1 : $2); exit }'
-}
-
-# Waits (up to the seconds given) for a screenshot that passes the check; keeps it.
-waitFor() { # waitFor seconds check shot
-  local deadline=$((SECONDS + $1))
-  while ((SECONDS < deadline)); do
-    kill -0 "$gamePid" 2>/dev/null || return 1
-    shoot "$3" && "$2" "$3" && return 0
-    sleep 0.3
-  done
-  return 1
-}
-
-clickAt() { # clickAt x y, in the game's pixels
-  local x y
-  x=$(screenX "$1") y=$(screenY "$2")
-  # A synchronised move to where the pointer already is waits for a motion that never
-  # comes (the virtual display starts it in the middle of the screen).
-  if [[ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd' ')" == "$x $y" ]]; then
-    xdotool mousemove "$x" "$y"
-  else
-    xdotool mousemove --sync "$x" "$y"
-  fi
-  sleep 0.2
-  xdotool click 1
-}
-
-checkPicture() { # checkPicture shot minimum-colours what
-  local colours
-  colours=$(convert "$1" -format %k info: 2>/dev/null)
-  [[ ${colours:-0} -gt $2 ]] || fail "$3 screenshot $1 has $colours colours, not a real picture"
-  echo "$3: $(basename "$1"), $colours colours"
-}
+source "$(dirname "$0")/xvfb_session.sh"
 
 tipUp() { [[ -n "$(frameEdge "$1" row)" && -n "$(frameEdge "$1" column)" ]]; }
-
-# The mean brightness (0-255) of the 9x9 square around a point in the game's pixels.
-brightness() { # brightness shot x y
-  convert "$1" -crop "9x9+$(($(screenX "$2") - 4))+$(($(screenY "$3") - 4))" -colorspace Gray \
-    -format '%[fx:int(255*mean+.5)]' info: 2>/dev/null
-}
-
-# A click, the wait for what it opens, and a screenshot that must be a real picture.
-visit() { # visit x y seconds shot minimum-colours what
-  clickAt "$1" "$2"
-  sleep "$3"
-  kill -0 "$gamePid" 2>/dev/null || fail "the game ended before the $6"
-  shoot "$4" && checkPicture "$4" "$5" "$6"
-}
 
 # Waits for a level's tip, keeps a screenshot of it at rest and presses its Continue.
 dismissTip() { # dismissTip shot
@@ -140,16 +39,7 @@ settle=0.5
 # map's buttons at their places, the panel and the dialogs centred.
 drive() {
   local game=$1 shots=$2 log=$3
-  env ${GLOM_KEEP_LOADED:+LD_PRELOAD="$GLOM_KEEP_LOADED"} "$game" >"$log" 2>&1 &
-  gamePid=$!
-  # A failed step leaves no game behind.
-  trap 'kill "$gamePid" 2>/dev/null' EXIT
-  local wid
-  wid=$(timeout 30 xdotool search --sync --name Glomworld | head -1)
-  [[ -n "$wid" ]] || fail "no game window appeared"
-  readGeometry "$wid" "$log"
-  alive() { kill -0 "$gamePid" 2>/dev/null || fail "the game ended $1"; }
-
+  startGame "$game" "$log"
   # The logo holds for a few seconds on black; a click skips the rest.
   sleep 2
   alive "during the logo"
@@ -257,16 +147,7 @@ drive() {
   visit 42 736 0.8 "$shots/24-exit.png" 1000 "exit question"
   clickAt 413 418
 
-  local waited=0
-  while kill -0 "$gamePid" 2>/dev/null && ((waited < 200)); do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  kill -0 "$gamePid" 2>/dev/null && fail "the game did not end after Yes"
-  wait "$gamePid"
-  local status=$?
-  [[ $status -eq 0 ]] || fail "the game exited with status $status"
-  echo "the game quit with status 0"
+  expectCleanExit
 }
 
 if [[ ${1:-} == --drive ]]; then
@@ -301,50 +182,9 @@ cat >"$work/bin/assets/levels/end.xml" <<'LEVEL'
 <level width="1000" height="600" victorysize="100"><goo x="0" y="0" area="250"/><end/></level>
 LEVEL
 
-# The same leak rules as the test programs: system libraries keep a few blocks.
-defaults="$here/../support/sanitizer_defaults.cpp"
-sed -n 's/.*"\(leak:[^"\\]*\)\\n".*/\1/p' "$defaults" >"$work/lsan.supp"
-[[ -s "$work/lsan.supp" ]] || fail "no leak suppressions found in $defaults"
-# The dynamic loader keeps the names of what the game's system libraries load later
-# on (SDL's X11 helpers, the driver's own modules); the stacks through it are cut
-# short, so only the loader's own name is left to match.
-echo "leak:ld-linux-x86-64.so" >>"$work/lsan.supp"
-# Mesa's driver is unloaded when the renderer closes, and the leak checker, which runs
-# later, cannot name its blocks, so no suppression matches them. Loaded with the game
-# (after the sanitizer runtime, which must come first), it stays and is named.
-asanRuntime=$(ldd "$game" 2>/dev/null | awk '/libasan|libclang_rt.asan/ { print $3; exit }')
-leaks=1
-if [[ -n "$asanRuntime" ]]; then
-  libDir=$(dirname "$(ldd "$game" | awk '/libSDL2-2.0/ { print $3; exit }')")
-  for driver in "$libDir/dri/swrast_dri.so" /usr/lib64/dri/swrast_dri.so /usr/lib/dri/swrast_dri.so ""; do
-    [[ -f "$driver" ]] && break
-  done
-  if [[ -n "$driver" ]]; then
-    export GLOM_KEEP_LOADED="$asanRuntime $driver"
-  else
-    echo "no Mesa software driver found to keep loaded; leaks are not checked"
-    leaks=0
-  fi
-fi
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=$leaks"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp:print_suppressions=0:use_tls=0"
-export HOME="$work/home" XDG_DATA_HOME="$work/home/data" SDL_AUDIODRIVER=dummy LP_NUM_THREADS=${LP_NUM_THREADS:-2}
-unset SDL_VIDEODRIVER DISPLAY
-mkdir -p "$HOME"
+prepareRun
 
-start=$SECONDS
-timeout 240 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --drive "$work/bin/$(basename "$game")" "$shots" \
-  "$work/game.log"
-status=$?
-echo "took $((SECONDS - start)) s"
-if [[ $status -ne 0 ]]; then
-  echo "--- game log (end) ---"
-  tail -40 "$work/game.log"
-  [[ $status -eq 124 ]] && fail "not done within four minutes"
-  exit 1
-fi
-grep -q "ERROR: LeakSanitizer\|ERROR: AddressSanitizer\|runtime error:" "$work/game.log" &&
-  fail "the sanitizer reported: $(grep -m1 'ERROR:\|runtime error:' "$work/game.log")"
+runInDisplay "$0" "$shots"
 progress="$HOME/data/ostrelgames/glomworld/levelprogress.xml"
 grep -q 'soil.xml' "$progress" 2>/dev/null || fail "the won level is not in $progress"
 grep -q 'Ada' "$HOME/data/ostrelgames/glomworld/profiles.xml" 2>/dev/null || fail "the player was not saved"
