@@ -1,9 +1,11 @@
 #include "screens/game_setup.h"
 
 #include "backend/kmisc_tools.h"
+#include "backend/kptk.h"
 #include "framework/manager/gui_manager.h"
 #include "gameplay/play/game_window.h"
 #include "gameplay/settings/cheats.h"
+#include "online/ads/splash_addresses.h"
 #include "online/store/ostrel_steamworks.h"
 #include "platform/steam_api.h"
 #include "screens/endurance/endurance_menu.h"
@@ -40,6 +42,8 @@ namespace {
 
 // An address a splash advertisement asked to open when the game exits.
 std::string pendingUrl;
+// How long the game waits after handing the address over before it goes on closing.
+constexpr Uint32 kBrowserStartMs = 2000;
 
 OGUI::OstrelSteamworks* storeClient()
 {
@@ -153,11 +157,21 @@ void passEventToCheats(const OGUI::Event* event)
         Cheats::instance()->onKeyEvent(*event);
 }
 
-void setPendingUrl(const std::string& url)
+bool setPendingUrl(const std::string& url)
 {
+    // The link came from the network and goes to the system's opener, so nothing but
+    // a web address is let through; a refused one leaves an earlier choice as it was.
+    if (!isAcceptableLink(url)) {
+        KPTK::logText("Splash advertisement: a link of %zu characters is not a web address and is not opened",
+                      url.size());
+        return false;
+    }
     pendingUrl = url;
+    return true;
 }
 
+// The system's opener gets the address as one argument, never through a shell; the
+// pause gives the browser time to start before the process is gone.
 void openPendingUrl()
 {
     if (pendingUrl.empty())
@@ -165,5 +179,5 @@ void openPendingUrl()
     const std::string url = pendingUrl;
     pendingUrl.clear();
     KMiscTools::openURL(url.c_str());
-    SDL_Delay(2000);
+    SDL_Delay(kBrowserStartMs);
 }

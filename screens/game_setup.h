@@ -15,5 +15,6 @@ void tearDownGame();
 void deleteScreens();
 void passEventToCheats(const OGUI::Event* event);
 // The page an advertisement asked for, opened in the browser when the game exits.
-void setPendingUrl(const std::string& url);
+// Only an http or https address is kept; false (and a log line) for any other.
+bool setPendingUrl(const std::string& url);
 void openPendingUrl();

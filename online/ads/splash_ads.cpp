@@ -14,6 +14,10 @@
 #define GLOM_SPLASH_BASE_URL ""
 #endif
 
+// A test program that serves advertisements on 127.0.0.1 names its server here, at
+// run time; the game defines none, so this weak reference stays null there.
+extern "C" const char* glomSplashLoopbackBaseUrl() __attribute__((weak));
+
 namespace {
 
 bool isUsableBaseUrl(const std::string& url)
@@ -25,6 +29,11 @@ bool isUsableBaseUrl(const std::string& url)
 
 std::string SplashAds::buildBaseUrl()
 {
+    if (glomSplashLoopbackBaseUrl != nullptr && loopbackHttpAllowed()) {
+        const char* loopback = glomSplashLoopbackBaseUrl();
+        if (loopback && *loopback)
+            return loopback;
+    }
     return GLOM_SPLASH_BASE_URL;
 }
 
