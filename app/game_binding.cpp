@@ -13,6 +13,10 @@
 #include "screens/game_setup.h"
 #include "world/particles/particle_pool.h"
 
+// A test program that plays levels by itself steps its player here, before the step's
+// input is read; the game defines none, so this weak reference stays null there.
+extern "C" void glomBotStep() __attribute__((weak));
+
 namespace {
 
 class Glomworld : public GameHost {
@@ -79,6 +83,8 @@ public:
         if (store)
             store->update();
         SplashAds::instance()->update();
+        if (glomBotStep != nullptr)
+            glomBotStep();
     }
     void updateWebRequests() override { HttpRequests::instance()->update(); }
     void addPlayTime() override { LevelProgress::instance()->addPlayTime(); }

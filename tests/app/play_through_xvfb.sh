@@ -13,25 +13,6 @@ set -u
 
 source "$(dirname "$0")/xvfb_session.sh"
 
-tipUp() { [[ -n "$(frameEdge "$1" row)" && -n "$(frameEdge "$1" column)" ]]; }
-
-# Waits for a level's tip, keeps a screenshot of it at rest and presses its Continue.
-dismissTip() { # dismissTip shot
-  waitFor 30 tipUp "$1" || fail "the level's tip did not appear"
-  # It slides in; it is measured where it comes to rest.
-  sleep "$settle"
-  shoot "$1" && tipUp "$1" || fail "the level's tip did not stay"
-  checkPicture "$1" 2000 "tip"
-  # Continue: 250x100, 10 from the tip's bottom right corner.
-  local right bottom
-  right=$(frameEdge "$1" row)
-  bottom=$(frameEdge "$1" column)
-  xdotool mousemove --sync $(($(screenX 512) + right - $(awk -v s="$scale" 'BEGIN { printf "%d", 135 * s }'))) \
-    $(($(screenY 384) + bottom - $(awk -v s="$scale" 'BEGIN { printf "%d", 60 * s }')))
-  sleep 0.2
-  xdotool click 1
-}
-
 # Windows come and go with short transitions; a click waits for them to end.
 settle=0.5
 

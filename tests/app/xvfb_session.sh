@@ -106,6 +106,25 @@ visit() { # visit x y seconds shot minimum-colours what
   shoot "$4" && checkPicture "$4" "$5" "$6"
 }
 
+tipUp() { [[ -n "$(frameEdge "$1" row)" && -n "$(frameEdge "$1" column)" ]]; }
+
+# Waits for a level's tip, keeps a screenshot of it at rest and presses its Continue.
+dismissTip() { # dismissTip shot [seconds to wait for it]
+  waitFor "${2:-30}" tipUp "$1" || fail "the level's tip did not appear"
+  # It slides in; it is measured where it comes to rest.
+  sleep "$settle"
+  shoot "$1" && tipUp "$1" || fail "the level's tip did not stay"
+  checkPicture "$1" 2000 "tip"
+  # Continue: 250x100, 10 from the tip's bottom right corner.
+  local right bottom
+  right=$(frameEdge "$1" row)
+  bottom=$(frameEdge "$1" column)
+  xdotool mousemove --sync $(($(screenX 512) + right - $(awk -v s="$scale" 'BEGIN { printf "%d", 135 * s }'))) \
+    $(($(screenY 384) + bottom - $(awk -v s="$scale" 'BEGIN { printf "%d", 60 * s }')))
+  sleep 0.2
+  xdotool click 1
+}
+
 # Starts the game in the display and finds its window; a failed step leaves no game behind.
 startGame() { # startGame game log
   local game=$1 log=$2
@@ -113,8 +132,16 @@ startGame() { # startGame game log
   gamePid=$!
   # A failed step leaves no game behind.
   trap 'kill "$gamePid" 2>/dev/null' EXIT
-  local wid
-  wid=$(timeout 30 xdotool search --sync --name Glomworld | head -1)
+  # The first window found may be gone by the time it is measured (the game can open
+  # its window again with other settings), so the search goes on until one answers.
+  local wid="" deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
+    alive "before its window appeared"
+    wid=$(xdotool search --name Glomworld 2>/dev/null | tail -1)
+    [[ -n "$wid" ]] && xdotool getwindowgeometry "$wid" >/dev/null 2>&1 && break
+    wid=""
+    sleep 0.3
+  done
   [[ -n "$wid" ]] || fail "no game window appeared"
   readGeometry "$wid" "$log"
 }
@@ -174,16 +201,16 @@ prepareRun() {
 
 # Runs "<script> --drive <game> <shots> <log>" in a fresh virtual display of 1024 x 768
 # and fails on a timeout, a failed step or a sanitizer's report.
-runInDisplay() { # runInDisplay script shots
-  local start=$SECONDS status
-  timeout 240 xvfb-run -a -s "-screen 0 1024x768x24" bash "$1" --drive "$work/bin/$(basename "$game")" "$2" \
+runInDisplay() { # runInDisplay script shots [seconds allowed]
+  local start=$SECONDS status allowed=${3:-240}
+  timeout "$allowed" xvfb-run -a -s "-screen 0 1024x768x24" bash "$1" --drive "$work/bin/$(basename "$game")" "$2" \
     "$work/game.log"
   status=$?
   echo "took $((SECONDS - start)) s"
   if [[ $status -ne 0 ]]; then
     echo "--- game log (end) ---"
     tail -40 "$work/game.log"
-    [[ $status -eq 124 ]] && fail "not done within four minutes"
+    [[ $status -eq 124 ]] && fail "not done within $allowed s"
     exit 1
   fi
   grep -q "ERROR: LeakSanitizer\|ERROR: AddressSanitizer\|runtime error:" "$work/game.log" &&

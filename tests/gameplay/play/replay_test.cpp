@@ -2,7 +2,7 @@
 // in two replays of one recording, and each ends as it ended when it was recorded.
 // The recordings were made once by the scripted player (the disabled writer below) and
 // are kept beside this file; the text form refuses what it cannot trust.
-#include "tests/gameplay/play/scripted_player.h"
+#include "tests/gameplay/play/scripted_play_fixture.h"
 #include "tests/support/log_capture.h"
 
 #include <gtest/gtest.h>

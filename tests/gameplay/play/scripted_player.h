@@ -1,32 +1,18 @@
 #pragma once
-// The laboratory's levels played on the real play screen with the shipped data, one
-// fixed step of the game at a time, by a scripted player whose only way into the game
-// is the input a player's hands make (ReplayFeed); and recordings of such play run
-// again through the same loop, with a digest of the world after every step.
+// A scripted player whose only way into the game is the input a player's hands make:
+// it reads the play screen's world and answers with one step of input (ReplayStep),
+// which ReplayFeed hands to the game. The tests play levels with it, and the bot game
+// of the whole-game tests plays with it in a real window.
 #include "backend/engine_input.h"
-#include "framework/core/frame_timer.h"
-#include "framework/core/random.h"
-#include "framework/gfx/animation_defs.h"
-#include "framework/gfx/image_maps.h"
 #include "framework/ui/key_index.h"
-#include "gameplay/play/replay_digest.h"
-#include "gameplay/play/replay_feed.h"
+#include "gameplay/play/game_window.h"
 #include "gameplay/play/replay_recording.h"
-#include "gameplay/play/tip_window.h"
-#include "gameplay/records/level_catalogue.h"
-#include "tests/gameplay/play/game_window_fixture.h"
-#include "tests/gameplay/play/shipped_data.h"
 #include "world/entities/entity.h"
-#include "world/entities/entity_def.h"
 #include "world/entity_list/entity_list.h"
 #include "world/reactions/reaction_effect.h"
-#include "world/tiles/tile_defs.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <ostream>
-#include <string>
 #include <vector>
 
 // Looks at the world a few times a second, as a player glances at the screen, and
@@ -45,6 +31,13 @@ public:
     // Mouse motion per step, in pixels, when heading somewhere: a steady push that the
     // goo's damping turns into about two thirds of its top speed.
     static constexpr double kMotion = 3.4;
+    // Between two looks the hand keeps the goo on its way, as a player's does: the
+    // push along the heading, plus a correction of the drift across it, so the goo
+    // closes on a meal instead of circling it. The cruise is about the speed that push
+    // holds against the goo's damping.
+    static constexpr double kCruise = 400.0;
+    static constexpr double kCorrection = 0.02;
+    static constexpr double kMostMotion = 8.0;
     // What a 1024 x 768 screen shows around the goo.
     static constexpr double kSeeX = 460.0;
     static constexpr double kSeeY = 340.0;
@@ -62,14 +55,14 @@ public:
     // The input of the next step, from the world as the last step left it.
     ReplayStep decide(GameWindow& play)
     {
+        const Entity* goo = play.getPlayer();
         if (stepsToLook_-- <= 0) {
             stepsToLook_ = kLookSteps - 1;
-            const Entity* goo = play.getPlayer();
-            if (goo && play.getEntityList())
-                held_ = inputFor(heading(*goo, *play.getEntityList(), play));
-            else
-                held_ = ReplayStep();
+            heading_ = goo && play.getEntityList() ? heading(*goo, *play.getEntityList(), play) : Vector2();
+            held_ = inputFor(heading_);
         }
+        if (hand_ == Hand::Mouse && goo && heading_.length() > 0.0)
+            return steadyPush(goo->getVelocity());
         return held_;
     }
 
@@ -176,6 +169,16 @@ private:
         return unit(push * kDangerWeight + unit(goal - goo.getPosition()));
     }
 
+    ReplayStep steadyPush(Vector2 velocity) const
+    {
+        Vector2 motion = heading_ * kMotion + (heading_ * kCruise - velocity) * kCorrection;
+        motion.clampLength(0.0, kMostMotion);
+        ReplayStep step;
+        step.motionX = static_cast<int>(std::lround(motion.x));
+        step.motionY = static_cast<int>(std::lround(motion.y));
+        return step;
+    }
+
     ReplayStep inputFor(Vector2 heading) const
     {
         ReplayStep step;
@@ -201,123 +204,5 @@ private:
     int stepsToLook_ = 0;
     int roamCorner_ = 0;
     ReplayStep held_;
-};
-
-inline void PrintTo(ReplayOutcome outcome, std::ostream* out)
-{
-    *out << outcomeName(outcome);
-}
-
-// What one run gave: the digest after every step and how it ended.
-struct ReplayRun {
-    std::vector<uint64_t> digests;
-    ReplayOutcome outcome = ReplayOutcome::Playing;
-    // The step at which the outcome was first reached; -1 while still playing.
-    int decidedAt = -1;
-    FailureReason reason = FailureReason::Eaten;
-};
-
-// The play screen over the game's shipped definitions, pictures, tiles and levels.
-class LabPlayTest : public PlayScreenTest {
-protected:
-    static constexpr uint32_t kRecordedSeed = 20240601;
-
-    void SetUp() override
-    {
-        PlayScreenTest::SetUp();
-        useShippedData();
-    }
-
-    void TearDown() override
-    {
-        LevelCatalogue::destroy();
-        PlayScreenTest::TearDown();
-    }
-
-    // A fresh play screen and fresh input, the generator seeded, the level loaded, its
-    // tip dismissed as the player does and play started as the panel starts it.
-    void begin(const ReplayRecording& recording)
-    {
-        Input::destroy();
-        KInput::clearKeyStates();
-        makePlayScreen();
-        play->setLevelsFolder("");
-        FrameTimer::instance()->setDelta(recording.stepSeconds());
-        Random::srand(recording.seed);
-        ASSERT_TRUE(play->loadLevel(recording.level, recording.mode)) << recording.level;
-        play->setTransition(nullptr);
-        play->setVisible(true);
-        play->getTipWindow().dismiss();
-        play->setStopped(false);
-    }
-
-    static ReplayOutcome outcomeNow(const GameWindow& screen)
-    {
-        if (screen.isWon())
-            return ReplayOutcome::Won;
-        return screen.isFailed() ? ReplayOutcome::Failed : ReplayOutcome::Playing;
-    }
-
-    // One fixed step with that input; the digest of the world it left.
-    uint64_t playStep(ReplayFeed& feed, const ReplayStep& input)
-    {
-        feed.feed(input);
-        step();
-        return worldDigest(play->getEntityList());
-    }
-
-    void note(ReplayRun& run, int stepNumber)
-    {
-        const ReplayOutcome now = outcomeNow(*play);
-        if (now != ReplayOutcome::Playing && run.decidedAt < 0) {
-            run.decidedAt = stepNumber;
-            run.reason = screen(screen_names::kFailure).reason;
-        }
-        run.outcome = now;
-    }
-
-    // Plays until the level is decided or the steps run out, writing down each step's
-    // input; recording.steps and recording.outcome are filled in.
-    ReplayRun record(ReplayRecording& recording, ScriptedPlayer player, int mostSteps)
-    {
-        ReplayRun run;
-        recording.steps.clear();
-        begin(recording);
-        ReplayFeed feed(*play);
-        for (int i = 0; i < mostSteps && run.decidedAt < 0; ++i) {
-            recording.steps.push_back(player.decide(*play));
-            run.digests.push_back(playStep(feed, recording.steps.back()));
-            note(run, i);
-        }
-        recording.outcome = run.outcome;
-        return run;
-    }
-
-    ReplayRun replay(const ReplayRecording& recording)
-    {
-        ReplayRun run;
-        begin(recording);
-        ReplayFeed feed(*play);
-        for (size_t i = 0; i < recording.steps.size(); ++i) {
-            run.digests.push_back(playStep(feed, recording.steps[i]));
-            note(run, static_cast<int>(i));
-        }
-        return run;
-    }
-
-    // The first step after which the two runs' worlds differ; -1 when none does.
-    static int firstDifference(const ReplayRun& a, const ReplayRun& b)
-    {
-        const size_t common = std::min(a.digests.size(), b.digests.size());
-        for (size_t i = 0; i < common; ++i) {
-            if (a.digests[i] != b.digests[i])
-                return static_cast<int>(i);
-        }
-        return a.digests.size() == b.digests.size() ? -1 : static_cast<int>(common);
-    }
-
-    static int stepsFor(const ReplayRecording& recording, double seconds)
-    {
-        return static_cast<int>(std::ceil(seconds / recording.stepSeconds()));
-    }
+    Vector2 heading_;
 };

@@ -3,7 +3,7 @@
 // game inside the time limit; steered with the arrow keys into the thing that eats
 // goo, it loses, eaten.
 #include "gameplay/play/level.h"
-#include "tests/gameplay/play/scripted_player.h"
+#include "tests/gameplay/play/scripted_play_fixture.h"
 
 #include <gtest/gtest.h>
 

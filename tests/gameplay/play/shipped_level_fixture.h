@@ -10,6 +10,7 @@
 #include "framework/gfx/image_maps.h"
 #include "gameplay/play/level.h"
 #include "gameplay/records/level_catalogue.h"
+#include "gameplay/records/level_table.h"
 #include "gameplay/records/record_values.h"
 #include "tests/gameplay/play/level_fixture.h"
 #include "tests/gameplay/play/shipped_data.h"

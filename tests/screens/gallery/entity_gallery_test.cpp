@@ -70,10 +70,11 @@ protected:
         addOptions();
     }
 
-    // The pictures of the shipped kinds the goo eats, one per image map, none of them
-    // art that is always loaded.
+    // The pictures of a few shipped kinds the goo eats, one per image map, none of them
+    // art that is always loaded; few enough that a page's kinds wear them all.
     static std::vector<Picture> shippedPictures()
     {
+        constexpr std::size_t kMostPictures = 6;
         EntityDefs shipped;
         std::vector<Picture> pictures;
         std::set<ImageMap*> seen;
@@ -81,6 +82,8 @@ protected:
             const EatenPicture picture = pictureOfKind(*named.second.def);
             if (picture.imageMap && !picture.imageMap->isAlwaysNeeded() && seen.insert(picture.imageMap).second)
                 pictures.push_back({picture.imageMap, picture.cell});
+            if (pictures.size() == kMostPictures)
+                break;
         }
         return pictures;
     }

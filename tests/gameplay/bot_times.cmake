@@ -1,0 +1,40 @@
+# Joins the rows that the bot's level tests leave in <bin>/bot_times/ into a Markdown
+# table of its times against each level's limit and medal times, in the game's order
+# of play. Run after the tests:
+#   cmake -DROWS=build-tests/bin/bot_times -DOUT=docs/bot-times.md -P tests/gameplay/bot_times.cmake
+if(NOT ROWS OR NOT OUT)
+  message(FATAL_ERROR "usage: cmake -DROWS=<folder> -DOUT=<file> -P bot_times.cmake")
+endif()
+file(GLOB rows ${ROWS}/*.row)
+if(NOT rows)
+  message(FATAL_ERROR "${ROWS} holds no rows: run the bot's tests first (ctest -R BotPlaysLevelTest)")
+endif()
+
+# The order of play: the level table's areas, then the endurance levels.
+set(order soil bacteria blood amoeba)
+foreach(run "bugs;5" "table;7" "fish;3" "grass;6" "city;8" "sky;7" "space;19")
+  list(GET run 0 prefix)
+  list(GET run 1 count)
+  foreach(i RANGE 1 ${count})
+    list(APPEND order ${prefix}${i})
+  endforeach()
+endforeach()
+list(APPEND order end amoebaendurance fishendurance clusterendurance)
+
+set(table "# The bot's times\n\n")
+string(APPEND table "The scripted player of `tests/gameplay/play/scripted_player.h` hunts with the mouse on the play\n")
+string(APPEND table "screen, seeded, headless; these are its times in seconds (`tests/gameplay/play/bot_plays_every_level_test.cpp`).\n")
+string(APPEND table "Gold is set so that it takes a quicker hand than the bot's.\n\n")
+string(APPEND table "| level | name | mode | bot | limit | gold | silver | bronze |\n")
+string(APPEND table "|---|---|---|---|---|---|---|---|\n")
+foreach(level ${order})
+  set(row ${ROWS}/${level}.xml.row)
+  if(EXISTS ${row})
+    file(READ ${row} text)
+    string(STRIP "${text}" text)
+    string(REPLACE "\t" " | " text "${text}")
+    string(APPEND table "| ${text} |\n")
+  endif()
+endforeach()
+file(WRITE ${OUT} "${table}")
+message(STATUS "wrote ${OUT}")
