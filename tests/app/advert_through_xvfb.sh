@@ -184,7 +184,7 @@ unset SDL_VIDEODRIVER DISPLAY
 mkdir -p "$HOME"
 
 start=$SECONDS
-timeout 240 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --drive "$game" "$server" "$shots" "$work"
+timeout 240 xvfb-run -a -n "$(displayNumber)" -s "-screen 0 1024x768x24" bash "$0" --drive "$game" "$server" "$shots" "$work"
 status=$?
 echo "took $((SECONDS - start)) s"
 if [[ $status -ne 0 ]]; then

@@ -158,7 +158,7 @@ grep -q 'victorysize="100"' "$level" || fail "the level's goal could not be chan
 second="$work/bin/assets/levels/bacteria.xml"
 sed -i -E 's/\btimelimitta="[0-9]+"/timelimitta="5"/' "$second"
 grep -q 'timelimitta="5"' "$second" || fail "the second level's time limit could not be shortened"
-# The game's last level is still to be made: a small one stands in for it, won at once.
+# The last level is played in full elsewhere; here a small one stands in for it, won at once.
 cat >"$work/bin/assets/levels/end.xml" <<'LEVEL'
 <level width="1000" height="600" victorysize="100"><goo x="0" y="0" area="250"/><end/></level>
 LEVEL

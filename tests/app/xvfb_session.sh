@@ -199,11 +199,15 @@ prepareRun() {
   mkdir -p "$HOME"
 }
 
+# Where the search for a free display starts: a run that follows another at once can
+# find the last one's display still shutting down, so each starts somewhere else.
+displayNumber() { echo $((100 + RANDOM % 800)); }
+
 # Runs "<script> --drive <game> <shots> <log>" in a fresh virtual display of 1024 x 768
 # and fails on a timeout, a failed step or a sanitizer's report.
 runInDisplay() { # runInDisplay script shots [seconds allowed]
   local start=$SECONDS status allowed=${3:-240}
-  timeout "$allowed" xvfb-run -a -s "-screen 0 1024x768x24" bash "$1" --drive "$work/bin/$(basename "$game")" "$2" \
+  timeout "$allowed" xvfb-run -a -n "$(displayNumber)" -s "-screen 0 1024x768x24" bash "$1" --drive "$work/bin/$(basename "$game")" "$2" \
     "$work/game.log"
   status=$?
   echo "took $((SECONDS - start)) s"

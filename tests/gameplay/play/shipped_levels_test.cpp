@@ -120,3 +120,30 @@ TEST_P(ShippedLevelTest, AnAttentiveGooGrowsToTheVictorySizeWellInsideTheTimeLim
 }
 
 } // namespace shipped
+
+namespace shipped {
+
+// Every level of the level table and each endurance level is shipped and loads without
+// a complaint in the mode it is played in, and the medal file lists exactly the sixty
+// levels of the timed game.
+TEST_F(ShippedWorldTest, EveryLevelOfTheGameIsShippedAndLoadsCleanly)
+{
+    std::vector<std::pair<std::string, GameMode>> levels;
+    for (const LevelEntry& entry : mainLevels())
+        levels.emplace_back(entry.file, GameMode::Timed);
+    for (const std::string& file : enduranceLevels())
+        levels.emplace_back(file, GameMode::Endurance);
+    for (const auto& [file, mode] : levels) {
+        SCOPED_TRACE(file);
+        LogCapture log;
+        load(file.c_str(), mode);
+        EXPECT_TRUE(loaded);
+        EXPECT_TRUE(log.lines().empty()) << "first complaint: " << log.lines().front();
+    }
+    for (const LevelEntry& entry : mainLevels())
+        EXPECT_NE(LevelCatalogue::instance()->findTimes(entry.file), nullptr) << entry.file;
+    for (const std::string& file : enduranceLevels())
+        EXPECT_EQ(LevelCatalogue::instance()->findTimes(file), nullptr) << file << " has no medals";
+}
+
+} // namespace shipped
