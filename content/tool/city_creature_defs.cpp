@@ -4,35 +4,16 @@
 // the whole city). Traffic runs over a goo smaller than itself; people and what stands
 // in the street are only food.
 #include "content/tool/city_creatures.h"
+#include "content/tool/kind_kit.h"
 
 namespace art::city {
 
 namespace {
 
-const char* const goo = "greygoo";
-
+// What traffic does to a goo smaller than itself.
 Reaction runsOverSmallerGoo()
 {
-    return {goo, SizeTest::Smaller, Effect::Eat};
-}
-Reaction jostles(const char* kind)
-{
-    return {kind, SizeTest::All, Effect::Bounce};
-}
-
-EntityDefinition still(const char* name, const char* map)
-{
-    EntityDefinition d;
-    d.name = name;
-    d.look = {map, map, ""};
-    return d;
-}
-
-void facesAhead(EntityDefinition& d, double degreesPerSecond)
-{
-    d.facesWhereItGoes = true;
-    d.turnsSmoothly = true;
-    d.maxTurnDegrees = degreesPerSecond;
+    return eatsSmallerGoo();
 }
 
 // Vehicles are boxes: what bumps into one slides off its sides.
@@ -46,9 +27,7 @@ void drives(EntityDefinition& d, double aspect, double width, double height)
 
 EntityDefinition pedestrian()
 {
-    EntityDefinition d;
-    d.name = "city_pedestrian";
-    d.look = {"", "", "city_pedestrian"};
+    EntityDefinition d = animated("city_pedestrian");
     d.sounds.eaten = "eat_squeak";
     d.effectColour = hex(0xe8674a);
     d.areaCoverage = 0.5;
@@ -61,7 +40,7 @@ EntityDefinition pedestrian()
 
 EntityDefinition car()
 {
-    EntityDefinition d = still("city_car", "city_car");
+    EntityDefinition d = still("city_car");
     d.sounds.eaten = "eat_crunch";
     d.effectColour = hex(0x3fa7e0);
     d.areaCoverage = 0.63;
@@ -75,7 +54,7 @@ EntityDefinition car()
 
 EntityDefinition bus()
 {
-    EntityDefinition d = still("city_bus", "city_bus");
+    EntityDefinition d = still("city_bus");
     d.sounds = {"eat_gulp", "", "", "engine_loop"};
     d.effectColour = hex(0xf2b632);
     d.areaCoverage = 0.65;
@@ -102,7 +81,7 @@ EntityDefinition policeCar()
 
 EntityDefinition fireTruck()
 {
-    EntityDefinition d = still("city_firetruck", "city_firetruck");
+    EntityDefinition d = still("city_firetruck");
     d.sounds = {"eat_gulp", "shoot", "", "engine_loop"};
     d.effectColour = hex(0xd93a2f);
     d.areaCoverage = 0.64;
@@ -117,7 +96,7 @@ EntityDefinition fireTruck()
 
 EntityDefinition waterJet()
 {
-    EntityDefinition d = still("city_waterjet", "city_waterjet");
+    EntityDefinition d = still("city_waterjet");
     d.sounds = {"puff", "puff", "", ""};
     d.effectColour = hex(0x58c4ee);
     d.aspectRatio = 1.5;
@@ -127,7 +106,7 @@ EntityDefinition waterJet()
     d.touchesOnlyTheGoo = true;
     d.lifeSeconds = 3;
     d.shapes = {hitCircle(0.26, 0.13)};
-    d.reactions = {{goo, SizeTest::All, Effect::DamageDestroySelf}};
+    d.reactions = {hurtsGooAndIsGone()};
     d.guide = {600, 3000,
                "the fire engine's shot (movedirection): it knocks a bit off the goo and bursts; the goo eats a jet "
                "smaller than itself, so give jets more area than the goo has"};
@@ -136,46 +115,30 @@ EntityDefinition waterJet()
 
 EntityDefinition tree()
 {
-    EntityDefinition d = still("city_tree", "city_tree");
-    d.sounds.eaten = "puff";
-    d.effectColour = hex(0x4f9a45);
-    d.areaCoverage = 0.72;
-    d.shapes = {hitCircle(0.44)};
+    EntityDefinition d = food("city_tree", "puff", hex(0x4f9a45), 0.72, {hitCircle(0.44)});
     d.guide = {30, 600, "passive food that stands in rows along the pavements (no controller, or a still path)"};
     return d;
 }
 
 EntityDefinition kiosk()
 {
-    EntityDefinition d = still("city_kiosk", "city_kiosk");
-    d.sounds.eaten = "eat_crunch";
-    d.effectColour = hex(0x2f7d63);
+    EntityDefinition d = food("city_kiosk", "eat_crunch", hex(0x2f7d63), 0.78, {hitRect(0.86, 0.72)});
     d.aspectRatio = 128.0 / 112;
-    d.areaCoverage = 0.78;
-    d.shapes = {hitRect(0.86, 0.72)};
     d.guide = {40, 800, "passive food on a corner or a square"};
     return d;
 }
 
 EntityDefinition house()
 {
-    EntityDefinition d = still("city_house", "city_house");
-    d.sounds.eaten = "eat_gulp";
-    d.effectColour = hex(0xc45a3c);
+    EntityDefinition d = food("city_house", "eat_gulp", hex(0xc45a3c), 0.64, {hitRect(0.81, 0.63)});
     d.aspectRatio = 1.25;
-    d.areaCoverage = 0.64;
-    d.shapes = {hitRect(0.81, 0.63)};
     d.guide = {100, 3000, "passive food in rows along the streets, the big meals of the later levels"};
     return d;
 }
 
 EntityDefinition tower()
 {
-    EntityDefinition d = still("city_tower", "city_tower");
-    d.sounds.eaten = "eat_gulp";
-    d.effectColour = hex(0x5d8fc2);
-    d.areaCoverage = 0.67;
-    d.shapes = {hitRect(0.81, 0.81)};
+    EntityDefinition d = food("city_tower", "eat_gulp", hex(0x5d8fc2), 0.67, {hitRect(0.81, 0.81)});
     d.guide = {400, 8000, "passive giant: too big for most of a level, the last meals of the city"};
     return d;
 }

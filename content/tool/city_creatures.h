@@ -14,9 +14,7 @@
 namespace art::city {
 
 using lab::CreatureArt;
-
-// A picture of one named cell, loaded only when a level needs it.
-PictureDef stillPicture(const char* map, const char* cell, int width, int height, std::vector<Item> items);
+using lab::stillPicture;
 
 CreatureArt pedestrianArt();
 CreatureArt carArt();

@@ -12,9 +12,6 @@ namespace {
 
 using namespace creatures;
 
-constexpr float pi = 3.14159265f;
-constexpr Vec2 backwards{-1, 0};
-
 std::vector<Item> pedestrianItems(float phase)
 {
     const float swing = std::sin(2 * pi * phase);
@@ -40,10 +37,7 @@ std::vector<Item> pedestrianItems(float phase)
     items.push_back({ellipse(c + Vec2{-4, -9}, 8, 4, -20), shineNew(0.5f)});
     items.push_back({ellipse(c + Vec2{-4, -8}, 5, 2.5f, -20), shineOld()});
     setWeight(items, 1.8f);
-    std::vector<Item> face;
-    addEyes(face, {c + Vec2{16, -6}, c + Vec2{16, 6}, 6, {0.9f, 0}, -0.4f, backwards});
-    setWeight(face, 1.2f);
-    append(items, std::move(face));
+    addFace(items, eyesOnly({c + Vec2{16, -6}, c + Vec2{16, 6}, 6, {0.9f, 0}, -0.4f, backwards}), 1.2f);
     return items;
 }
 

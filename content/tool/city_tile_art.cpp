@@ -6,6 +6,7 @@
 #include "content/tool/city_creatures.h"
 #include "content/tool/creature_kit.h"
 #include "content/tool/scene_kit.h"
+#include "content/tool/tile_list.h"
 #include "content/tool/tile_sheet.h"
 
 #include <algorithm>
@@ -168,8 +169,7 @@ std::vector<Item> items()
 PictureDef pavementSheet()
 {
     std::vector<CellDef> cells;
-    for (const NamedPiece& p : edgePieces())
-        cells.push_back(tileCell(std::string("city_pavement") + p.suffix, pavement::items(p.piece)));
+    addEdgeCells(cells, "city_pavement", pavement::items);
     constexpr int columns = 4;
     return tileSheet("city_tiles", columns, std::move(cells));
 }
@@ -203,13 +203,7 @@ std::vector<PictureDef> tilePictures()
 
 std::vector<TileDefinition> tileDefinitions()
 {
-    std::vector<TileDefinition> tiles;
-    for (const PictureDef& fill : {asphaltTile(), pavementTile(), roofscape()})
-        tiles.push_back({fill.cells.front().name, fill.name, fill.cells.front().name, ""});
-    const PictureDef sheet = pavementSheet();
-    for (const CellDef& cell : sheet.cells)
-        tiles.push_back({cell.name, sheet.name, cell.name, ""});
-    return tiles;
+    return stillTiles({asphaltTile(), pavementTile(), roofscape(), pavementSheet()});
 }
 
 } // namespace art::city

@@ -1,22 +1,19 @@
 // The pictures beside the city levels' tips: each a rounded window on the street
 // seen from above, as a map would show it, with the goo meeting what that level is
-// about, put together from the kinds' own art so the tip shows what the player meets.
+// about.
 #include "content/tool/city_creatures.h"
 #include "content/tool/creature_kit.h"
-#include "content/tool/scene_kit.h"
+#include "content/tool/tip_kit.h"
 
-#include <cstdio>
-#include <string>
+#include <utility>
 
 namespace art::city {
 
 namespace {
 
 using namespace creatures;
-using scenes::addGoo;
-using scenes::placed;
+using namespace tips;
 
-constexpr int tipSize = 240;
 constexpr float frameInset = 8;
 constexpr float frameCorner = 28;
 const Rgba frame = hex(0x394150);
@@ -31,8 +28,9 @@ constexpr float mid = tipSize / 2.0f;
 constexpr float half = mid - frameInset;
 
 // The street: asphalt across the window, a pavement block above and below it.
-void addStreet(std::vector<Item>& items, const Palette& p, float roadTop, float roadBottom)
+std::vector<Item> street(const Palette& p, float roadTop, float roadBottom)
 {
+    std::vector<Item> items;
     items.push_back(
         {roundRect({mid, mid}, half + 6, half + 6, frameCorner + 4), Look{frame}.as(Finish::Gloss).shadowed()});
     items.push_back({roundRect({mid, mid}, half, half, frameCorner), Look{p.road}.as(Finish::Flat).bare()});
@@ -49,118 +47,84 @@ void addStreet(std::vector<Item>& items, const Palette& p, float roadTop, float 
     const float centre = (roadTop + roadBottom) / 2;
     for (float x = 20; x < tipSize - 20; x += 36)
         items.push_back({roundRect({x, centre}, 9, 1.8f, 1), Look{hex(0xf4f1e4, 0.85f)}.as(Finish::Flat).bare()});
+    return items;
 }
 
-const PictureDef& kind(const std::vector<CreatureArt>& kinds, const std::string& map)
-{
-    for (const CreatureArt& k : kinds)
-        if (k.picture.name == map)
-            return k.picture;
-    std::fprintf(stderr, "glom_content: the city's tips have no picture \"%s\"\n", map.c_str());
-    return kinds.front().picture;
-}
-
-PictureDef tipPicture(const std::string& name, std::vector<Item> items)
-{
-    PictureDef picture = singleCellPicture(name, tipSize, tipSize, std::move(items));
-    picture.alwaysNeeded = false;
-    return picture;
-}
-
-// City 1: people stroll along the pavement among the trees; the goo goes for them
-// while a car passes.
-PictureDef streetsTip(const std::vector<CreatureArt>& kinds)
+// Streaks behind the police car as it races.
+std::vector<Item> speedLines()
 {
     std::vector<Item> items;
-    addStreet(items, day, 128, 200);
-    append(items, placed(kind(kinds, "city_tree"), {48, 52}, 58));
-    append(items, placed(kind(kinds, "city_tree"), {192, 58}, 50));
-    append(items, placed(kind(kinds, "city_kiosk"), {128, 40}, 48));
-    append(items, placed(kind(kinds, "city_pedestrian"), {156, 96}, 26, -10));
-    append(items, placed(kind(kinds, "city_pedestrian"), {196, 108}, 24, 20));
-    append(items, placed(kind(kinds, "city_pedestrian"), {96, 104}, 22, 170));
-    append(items, placed(kind(kinds, "city_car"), {150, 182}, 70));
-    addGoo(items, {110, 80}, 52, {1, 0.3f});
-    return tipPicture("city_tip_streets", std::move(items));
-}
-
-// City 2: traffic in both lanes; a bus bigger than the goo runs it over.
-PictureDef trafficTip(const std::vector<CreatureArt>& kinds)
-{
-    std::vector<Item> items;
-    addStreet(items, day, 76, 186);
-    append(items, placed(kind(kinds, "city_bus"), {96, 108}, 150));
-    append(items, placed(kind(kinds, "city_car"), {196, 110}, 56));
-    append(items, placed(kind(kinds, "city_car"), {80, 158}, 62, 180));
-    append(items, placed(kind(kinds, "city_car"), {176, 158}, 54, 180));
-    append(items, placed(kind(kinds, "city_pedestrian"), {60, 40}, 24));
-    addGoo(items, {170, 46}, 44, {-0.3f, 1});
-    return tipPicture("city_tip_traffic", std::move(items));
-}
-
-// City 3: the police car comes after a goo smaller than itself.
-PictureDef policeTip(const std::vector<CreatureArt>& kinds)
-{
-    std::vector<Item> items;
-    addStreet(items, day, 92, 176);
-    append(items, placed(kind(kinds, "city_tree"), {46, 50}, 52));
-    append(items, placed(kind(kinds, "city_house"), {168, 44}, 86));
-    append(items, placed(kind(kinds, "city_policecar"), {82, 134}, 100, -8));
     for (float y : {118.0f, 134.0f, 150.0f})
         items.push_back({polyline({{24, y}, {10, y}}, 3.5f), flatInk(hex(0xd9dde2, 0.8f))});
-    append(items, placed(kind(kinds, "city_pedestrian"), {96, 206}, 22, 90));
-    addGoo(items, {182, 126}, 46, {-1, 0});
-    return tipPicture("city_tip_police", std::move(items));
-}
-
-// City 4: the buses keep to their routes round the blocks; houses line the streets.
-PictureDef routesTip(const std::vector<CreatureArt>& kinds)
-{
-    std::vector<Item> items;
-    addStreet(items, day, 112, 176);
-    append(items, placed(kind(kinds, "city_house"), {60, 58}, 84));
-    append(items, placed(kind(kinds, "city_house"), {164, 58}, 84));
-    append(items, placed(kind(kinds, "city_bus"), {124, 144}, 170));
-    append(items, placed(kind(kinds, "city_tree"), {42, 206}, 40));
-    append(items, placed(kind(kinds, "city_car"), {196, 208}, 46, 90));
-    addGoo(items, {112, 96}, 40, {0.2f, 1});
-    return tipPicture("city_tip_routes", std::move(items));
-}
-
-// City 5: the fire engine hoses the goo down.
-PictureDef fireTip(const std::vector<CreatureArt>& kinds)
-{
-    std::vector<Item> items;
-    addStreet(items, day, 84, 200);
-    append(items, placed(kind(kinds, "city_firetruck"), {72, 142}, 120));
-    append(items, placed(kind(kinds, "city_waterjet"), {150, 128}, 34, -12));
-    append(items, placed(kind(kinds, "city_waterjet"), {176, 116}, 30, -20));
-    append(items, placed(kind(kinds, "city_house"), {170, 44}, 80));
-    append(items, placed(kind(kinds, "city_kiosk"), {52, 42}, 46));
-    addGoo(items, {196, 150}, 48, {-1, -0.2f});
-    return tipPicture("city_tip_fire", std::move(items));
-}
-
-// City 7: at night the towers are the meals; the goo is nearly as big as the first.
-PictureDef towersTip(const std::vector<CreatureArt>& kinds)
-{
-    std::vector<Item> items;
-    addStreet(items, night, 148, 172);
-    append(items, placed(kind(kinds, "city_tower"), {66, 70}, 92));
-    append(items, placed(kind(kinds, "city_tower"), {172, 82}, 70));
-    append(items, placed(kind(kinds, "city_house"), {56, 204}, 48));
-    append(items, placed(kind(kinds, "city_house"), {104, 204}, 44));
-    append(items, placed(kind(kinds, "city_policecar"), {190, 160}, 40, 180));
-    addGoo(items, {166, 204}, 58, {-0.4f, -1});
-    return tipPicture("city_tip_towers", std::move(items));
+    return items;
 }
 
 } // namespace
 
 std::vector<PictureDef> tipPictures()
 {
-    const std::vector<CreatureArt> kinds = creatureArt();
-    return {streetsTip(kinds), trafficTip(kinds), policeTip(kinds), routesTip(kinds), fireTip(kinds), towersTip(kinds)};
+    const TipKinds kinds(creatureArt(), "the city's tips");
+    return drawTips(
+        {
+            // City 1: people stroll along the pavement among the trees; the goo goes for
+            // them while a car passes.
+            {"city_tip_streets",
+             {street(day, 128, 200),
+              {"city_tree", {48, 52}, 58},
+              {"city_tree", {192, 58}, 50},
+              {"city_kiosk", {128, 40}, 48},
+              {"city_pedestrian", {156, 96}, 26, -10},
+              {"city_pedestrian", {196, 108}, 24, 20},
+              {"city_pedestrian", {96, 104}, 22, 170},
+              {"city_car", {150, 182}, 70},
+              tipGoo({110, 80}, 52, {1, 0.3f})}},
+            // City 2: traffic in both lanes; a bus bigger than the goo runs it over.
+            {"city_tip_traffic",
+             {street(day, 76, 186),
+              {"city_bus", {96, 108}, 150},
+              {"city_car", {196, 110}, 56},
+              {"city_car", {80, 158}, 62, 180},
+              {"city_car", {176, 158}, 54, 180},
+              {"city_pedestrian", {60, 40}, 24},
+              tipGoo({170, 46}, 44, {-0.3f, 1})}},
+            // City 3: the police car comes after a goo smaller than itself.
+            {"city_tip_police",
+             {street(day, 92, 176),
+              {"city_tree", {46, 50}, 52},
+              {"city_house", {168, 44}, 86},
+              {"city_policecar", {82, 134}, 100, -8},
+              speedLines(),
+              {"city_pedestrian", {96, 206}, 22, 90},
+              tipGoo({182, 126}, 46, {-1, 0})}},
+            // City 4: the buses keep to their routes round the blocks; houses line the streets.
+            {"city_tip_routes",
+             {street(day, 112, 176),
+              {"city_house", {60, 58}, 84},
+              {"city_house", {164, 58}, 84},
+              {"city_bus", {124, 144}, 170},
+              {"city_tree", {42, 206}, 40},
+              {"city_car", {196, 208}, 46, 90},
+              tipGoo({112, 96}, 40, {0.2f, 1})}},
+            // City 5: the fire engine hoses the goo down.
+            {"city_tip_fire",
+             {street(day, 84, 200),
+              {"city_firetruck", {72, 142}, 120},
+              {"city_waterjet", {150, 128}, 34, -12},
+              {"city_waterjet", {176, 116}, 30, -20},
+              {"city_house", {170, 44}, 80},
+              {"city_kiosk", {52, 42}, 46},
+              tipGoo({196, 150}, 48, {-1, -0.2f})}},
+            // City 7: at night the towers are the meals; the goo is nearly as big as the first.
+            {"city_tip_towers",
+             {street(night, 148, 172),
+              {"city_tower", {66, 70}, 92},
+              {"city_tower", {172, 82}, 70},
+              {"city_house", {56, 204}, 48},
+              {"city_house", {104, 204}, 44},
+              {"city_policecar", {190, 160}, 40, 180},
+              tipGoo({166, 204}, 58, {-0.4f, -1})}},
+        },
+        kinds);
 }
 
 } // namespace art::city

@@ -11,7 +11,6 @@ namespace {
 
 using namespace creatures;
 
-constexpr Vec2 backwards{-1, 0}; // the top of a face seen from above
 const Rgba glass = hex(0x2c3e57);
 const Rgba tyre = hex(0x23262b);
 const Rgba lamp = hex(0xfff2a8);
@@ -66,36 +65,57 @@ std::vector<Item> fitted(std::vector<Item> items, Vec2 centre)
     return items;
 }
 
-// Two eyes looking out from behind the windscreen.
-void addDriverEyes(std::vector<Item>& body, Vec2 at, float spread, float radius, float brow)
-{
-    std::vector<Item> face;
-    addEyes(face, {at - Vec2{0, spread}, at + Vec2{0, spread}, radius, {0.85f, 0}, brow, backwards});
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
-}
+// The glint along a vehicle's near side: a long gloss in the new set, a shorter flat
+// streak a pixel lower in the old one.
+struct Glint {
+    Vec2 at;
+    float halfLength, halfWidth;
+    float oldHalfLength, oldHalfWidth;
+    float degrees;
+    float strength;
+};
 
-std::vector<Item> carItems()
+// The driver's two eyes, looking out from behind the windscreen.
+struct Driver {
+    Vec2 at;
+    float spread, radius, brow;
+};
+
+// A vehicle from the chassis up: what it carries on top (roof, windows, windscreen),
+// then its glint and its driver.
+struct Vehicle {
+    Body body;
+    void (*addTop)(std::vector<Item>& items, const Body& b);
+    Glint glint;
+    Driver driver;
+};
+
+std::vector<Item> vehicleItems(const Vehicle& v)
 {
-    const Body b{{80, 40}, 74, 34, 18, hex(0x3fa7e0)};
     std::vector<Item> items;
-    addChassis(items, b);
-    items.push_back({roundRect({70, 40}, 30, 27, 10), Look{lighter(b.paint, 0.18f)}.as(Finish::Satin).bare()});
-    addWindscreen(items, b.centre, 100, 18, 27);
-    items.push_back({roundRect({34, 40}, 5, 24, 4), Look{glass}.as(Finish::Flat).rimmed(hex(0x151c27))});
-    items.push_back({ellipse({62, 22}, 24, 5, -4), shineNew(0.55f)});
-    items.push_back({ellipse({62, 23}, 14, 3, -4), shineOld()});
+    addChassis(items, v.body);
+    v.addTop(items, v.body);
+    const Glint& g = v.glint;
+    items.push_back({ellipse(g.at, g.halfLength, g.halfWidth, g.degrees), shineNew(g.strength)});
+    items.push_back({ellipse(g.at + Vec2{0, 1}, g.oldHalfLength, g.oldHalfWidth, g.degrees), shineOld()});
     setWeight(items, 2.2f);
-    addDriverEyes(items, {110, 40}, 11, 8, 0);
+    const Driver& d = v.driver;
+    addFace(items,
+            eyesOnly({d.at - Vec2{0, d.spread}, d.at + Vec2{0, d.spread}, d.radius, {0.85f, 0}, d.brow, backwards}),
+            1.4f);
     return items;
 }
 
-std::vector<Item> busItems()
+void addCarTop(std::vector<Item>& items, const Body& b)
 {
-    const Body b{{128, 40}, 122, 34, 10, hex(0xf2b632)};
-    std::vector<Item> items;
-    addChassis(items, b);
-    // The roof: a pale panel with the ventilation hatches and a red band round it.
+    items.push_back({roundRect({70, 40}, 30, 27, 10), Look{lighter(b.paint, 0.18f)}.as(Finish::Satin).bare()});
+    addWindscreen(items, b.centre, 100, 18, 27);
+    items.push_back({roundRect({34, 40}, 5, 24, 4), Look{glass}.as(Finish::Flat).rimmed(hex(0x151c27))});
+}
+
+// The roof: a pale panel with the ventilation hatches and a red band round it.
+void addBusTop(std::vector<Item>& items, const Body& b)
+{
     items.push_back({roundRect({122, 40}, 100, 26, 6), Look{hex(0xfbe7b0)}.as(Finish::Satin).rimmed(hex(0xd2473d))});
     for (float x : {60.0f, 122.0f, 184.0f})
         items.push_back({roundRect({x, 40}, 11, 9, 2), Look{hex(0xc9cdd3)}.as(Finish::Gloss)});
@@ -104,19 +124,11 @@ std::vector<Item> busItems()
         for (float side : {-1.0f, 1.0f})
             items.push_back({roundRect({x, 40 + side * 29.5f}, 9, 2.2f, 1), window});
     addWindscreen(items, b.centre, 226, 14, 29);
-    items.push_back({ellipse({110, 20}, 60, 4), shineNew(0.5f)});
-    items.push_back({ellipse({110, 21}, 36, 2.5f), shineOld()});
-    setWeight(items, 2.2f);
-    addDriverEyes(items, {236, 40}, 12, 8, 0.5f);
-    return items;
 }
 
-std::vector<Item> policeCarItems()
+// White doors and roof, the light bar across the roof; the game lights it.
+void addPoliceTop(std::vector<Item>& items, const Body& b)
 {
-    const Body b{{80, 40}, 74, 34, 16, hex(0x27406e)};
-    std::vector<Item> items;
-    addChassis(items, b);
-    // White doors and roof, the light bar across the roof; the game lights it.
     items.push_back({roundRect({78, 40}, 40, 34, 6), Look{hex(0xf4f6fa)}.as(Finish::Satin).bare()});
     items.push_back({roundRect({72, 40}, 28, 26, 9), Look{hex(0xffffff)}.as(Finish::Gloss).rimmed(hex(0x9aa6b8))});
     items.push_back({roundRect({80, 28}, 6, 10, 3), Look{hex(0xe0383e)}.as(Finish::Gloss)});
@@ -124,19 +136,11 @@ std::vector<Item> policeCarItems()
     items.push_back({roundRect({80, 40}, 5, 3, 1), flatInk(hex(0x9aa6b8))});
     addWindscreen(items, b.centre, 102, 17, 27);
     items.push_back({roundRect({34, 40}, 5, 24, 4), Look{glass}.as(Finish::Flat).rimmed(hex(0x151c27))});
-    items.push_back({ellipse({56, 20}, 18, 4), shineNew(0.6f)});
-    items.push_back({ellipse({56, 21}, 10, 2.5f), shineOld()});
-    setWeight(items, 2.2f);
-    addDriverEyes(items, {112, 40}, 11, 8, 0.8f);
-    return items;
 }
 
-std::vector<Item> fireTruckItems()
+// The ladder lies along the top, its turntable at the back; the cannon rides in front.
+void addFireTruckTop(std::vector<Item>& items, const Body& b)
 {
-    const Body b{{112, 44}, 106, 38, 10, hex(0xd93a2f)};
-    std::vector<Item> items;
-    addChassis(items, b);
-    // The ladder lies along the top, its turntable at the back; the cannon rides in front.
     items.push_back({circle({52, 44}, 20), Look{hex(0xb0b7c1)}.as(Finish::Dome)});
     const Look rail = Look{hex(0xe9edf2)}.as(Finish::Gloss).rimmed(hex(0x6b7480));
     for (float side : {-1.0f, 1.0f})
@@ -148,12 +152,22 @@ std::vector<Item> fireTruckItems()
     addWindscreen(items, b.centre, 198, 12, 31);
     for (float x : {84.0f, 150.0f})
         items.push_back({roundRect({x, 9}, 12, 2.5f, 1), flatInk(hex(0xf5f0e6))});
-    items.push_back({ellipse({110, 14}, 50, 3.5f), shineNew(0.5f)});
-    items.push_back({ellipse({110, 15}, 30, 2.2f), shineOld()});
-    setWeight(items, 2.2f);
-    addDriverEyes(items, {204, 44}, 13, 7, 0.7f);
-    return items;
 }
+
+const Vehicle car{
+    {{80, 40}, 74, 34, 18, hex(0x3fa7e0)}, addCarTop, {{62, 22}, 24, 5, 14, 3, -4, 0.55f}, {{110, 40}, 11, 8, 0}};
+const Vehicle bus{{{128, 40}, 122, 34, 10, hex(0xf2b632)},
+                  addBusTop,
+                  {{110, 20}, 60, 4, 36, 2.5f, 0, 0.5f},
+                  {{236, 40}, 12, 8, 0.5f}};
+const Vehicle policeCar{{{80, 40}, 74, 34, 16, hex(0x27406e)},
+                        addPoliceTop,
+                        {{56, 20}, 18, 4, 10, 2.5f, 0, 0.6f},
+                        {{112, 40}, 11, 8, 0.8f}};
+const Vehicle fireTruck{{{112, 44}, 106, 38, 10, hex(0xd93a2f)},
+                        addFireTruckTop,
+                        {{110, 14}, 50, 3.5f, 30, 2.2f, 0, 0.5f},
+                        {{204, 44}, 13, 7, 0.7f}};
 
 // A gout of water, leading blob first, spray trailing behind.
 std::vector<Item> waterJetItems()
@@ -175,22 +189,22 @@ std::vector<Item> waterJetItems()
 
 CreatureArt carArt()
 {
-    return {stillPicture("city_car", "city_car", 160, 80, fitted(carItems(), {80, 40})), {}};
+    return {stillPicture("city_car", "city_car", 160, 80, fitted(vehicleItems(car), {80, 40})), {}};
 }
 
 CreatureArt busArt()
 {
-    return {stillPicture("city_bus", "city_bus", 256, 80, fitted(busItems(), {128, 40})), {}};
+    return {stillPicture("city_bus", "city_bus", 256, 80, fitted(vehicleItems(bus), {128, 40})), {}};
 }
 
 CreatureArt policeCarArt()
 {
-    return {stillPicture("city_policecar", "city_policecar", 160, 80, fitted(policeCarItems(), {80, 40})), {}};
+    return {stillPicture("city_policecar", "city_policecar", 160, 80, fitted(vehicleItems(policeCar), {80, 40})), {}};
 }
 
 CreatureArt fireTruckArt()
 {
-    return {stillPicture("city_firetruck", "city_firetruck", 224, 88, fitted(fireTruckItems(), {112, 44})), {}};
+    return {stillPicture("city_firetruck", "city_firetruck", 224, 88, fitted(vehicleItems(fireTruck), {112, 44})), {}};
 }
 
 CreatureArt waterJetArt()

@@ -14,27 +14,14 @@
 namespace art::cosmos {
 
 using lab::CreatureArt;
+using lab::stillPicture;
 
-// A still picture `map` with the one named cell of the same name.
-PictureDef stillPicture(const char* map, int width, int height, std::vector<Item> items);
+// The great things (cosmos_giant_art.cpp): black holes, quasars and their jets,
+// galaxies and the three gatherings of galaxies the game makes glow.
+std::vector<CreatureArt> giantArt();
 
-// The small things: stardust, stars, pulsars, nebulae and star clusters.
-CreatureArt stardustArt();
-CreatureArt starArt();
-CreatureArt pulsarArt();
-CreatureArt nebulaArt();
-CreatureArt starClusterArt();
-
-// The great things: black holes, quasars and their jets, galaxies and the three
-// gatherings of galaxies the game makes glow.
-CreatureArt blackHoleArt();
-CreatureArt quasarArt();
-CreatureArt quasarJetArt();
-CreatureArt galaxyArt();
-CreatureArt galaxyGroupArt();
-CreatureArt galaxyClusterArt();
-CreatureArt superclusterArt();
-
+// Every kind: the small things (cosmos_star_art.cpp), stardust, stars, pulsars, nebulae
+// and star clusters, then the great ones.
 std::vector<CreatureArt> creatureArt();
 
 // The ground of every cosmos level, its scattered far lights and the tips' pictures.

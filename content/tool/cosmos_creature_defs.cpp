@@ -4,66 +4,30 @@
 // says how many light years a world unit is. As everywhere, a kind larger than the goo
 // swallows it, and the goo eats any kind smaller than itself.
 #include "content/tool/cosmos_creatures.h"
+#include "content/tool/kind_kit.h"
 
 namespace art::cosmos {
 
 namespace {
 
-constexpr double roundCoverage = 0.785; // a circle's share of its box
-const char* const goo = "greygoo";
-
-Reaction eatsSmallerGoo()
-{
-    return {goo, SizeTest::Smaller, Effect::Eat};
-}
-Reaction jostles(const char* kind)
-{
-    return {kind, SizeTest::All, Effect::Bounce};
-}
-Reaction eatsAnythingSmaller()
-{
-    return {anyKind, SizeTest::Smaller, Effect::Eat};
-}
-
-EntityDefinition still(const char* name, const char* map)
-{
-    EntityDefinition d;
-    d.name = name;
-    d.look = {map, map, ""};
-    return d;
-}
-
 EntityDefinition stardust()
 {
-    EntityDefinition d = still("cosmos_stardust", "cosmos_stardust");
-    d.sounds.eaten = "eat_small";
-    d.effectColour = hex(0xe6d4ff);
-    d.areaCoverage = 0.35;
-    d.shapes = {hitCircle(0.4)};
+    EntityDefinition d = food("cosmos_stardust", "eat_small", hex(0xe6d4ff), 0.35, {hitCircle(0.4)});
     d.guide = {5, 3000, "passive glitter that drifts and twinkles (movedirection, angularvel); eaten at once"};
     return d;
 }
 
 EntityDefinition star()
 {
-    EntityDefinition d = still("cosmos_star", "cosmos_star");
-    d.sounds.eaten = "eat_squeak";
-    d.effectColour = hex(0xffd45e);
-    d.areaCoverage = 0.55;
+    EntityDefinition d = jostlingBody(still("cosmos_star"), "eat_squeak", hex(0xffd45e), 0.55, 0.38);
     d.wobbles = true;
-    d.shapes = {hitCircle(0.38)};
-    d.reactions = {jostles("cosmos_star"), eatsSmallerGoo()};
     d.guide = {20, 20000, "prey that drifts (movedirection); a bigger star swallows a smaller goo"};
     return d;
 }
 
 EntityDefinition pulsar()
 {
-    EntityDefinition d = still("cosmos_pulsar", "cosmos_pulsar");
-    d.sounds.eaten = "zap";
-    d.effectColour = hex(0x9fe6ff);
-    d.areaCoverage = 0.4;
-    d.shapes = {hitCircle(0.24)};
+    EntityDefinition d = food("cosmos_pulsar", "zap", hex(0x9fe6ff), 0.4, {hitCircle(0.24)});
     d.guide = {30, 12000,
                "prey that spins (angularvel) and dashes away from a goo that could eat it (evade); "
                "harmless"};
@@ -72,7 +36,7 @@ EntityDefinition pulsar()
 
 EntityDefinition nebula()
 {
-    EntityDefinition d = still("cosmos_nebula", "cosmos_nebula");
+    EntityDefinition d = still("cosmos_nebula");
     d.sounds.eaten = "eat_squish";
     d.effectColour = hex(0xd08cff);
     d.areaCoverage = 0.6;
@@ -85,12 +49,8 @@ EntityDefinition nebula()
 
 EntityDefinition starCluster()
 {
-    EntityDefinition d = still("cosmos_starcluster", "cosmos_starcluster");
-    d.sounds.eaten = "eat_crunch";
-    d.effectColour = hex(0xffd9a0);
-    d.areaCoverage = roundCoverage * 0.8;
-    d.shapes = {hitCircle(0.42)};
-    d.reactions = {jostles("cosmos_starcluster"), eatsSmallerGoo()};
+    EntityDefinition d =
+        jostlingBody(still("cosmos_starcluster"), "eat_crunch", hex(0xffd9a0), roundCoverage * 0.8, 0.42);
     d.guide = {100, 30000,
                "prey that keeps to its orbit round a galaxy's heart (pathfollow, loop); a bigger one "
                "swallows a smaller goo"};
@@ -99,7 +59,7 @@ EntityDefinition starCluster()
 
 EntityDefinition blackHole()
 {
-    EntityDefinition d = still("cosmos_blackhole", "cosmos_blackhole");
+    EntityDefinition d = still("cosmos_blackhole");
     d.sounds = {"eat_gulp", "bite", "", "hum_loop"};
     d.effectColour = hex(0xb25cff);
     d.areaCoverage = 0.45;
@@ -114,14 +74,12 @@ EntityDefinition blackHole()
 
 EntityDefinition quasar()
 {
-    EntityDefinition d = still("cosmos_quasar", "cosmos_quasar");
+    EntityDefinition d = still("cosmos_quasar");
     d.sounds = {"eat_gulp", "shoot", "hurt", "hum_loop"};
     d.effectColour = hex(0x8fb8ff);
     d.aspectRatio = 192.0 / 96;
     d.areaCoverage = 0.4;
-    d.facesWhereItGoes = true;
-    d.turnsSmoothly = true;
-    d.maxTurnDegrees = 90;
+    facesAhead(d, 90);
     d.shapes = {hitRect(0.8, 0.3, -0.04)};
     d.reactions = {jostles("cosmos_quasar"), eatsSmallerGoo()};
     d.guide = {1000, 40000,
@@ -132,7 +90,7 @@ EntityDefinition quasar()
 
 EntityDefinition quasarJet()
 {
-    EntityDefinition d = still("cosmos_quasarjet", "cosmos_quasarjet");
+    EntityDefinition d = still("cosmos_quasarjet");
     d.sounds = {"zap", "", "", ""};
     d.effectColour = hex(0x9fdcff);
     d.aspectRatio = 2;
@@ -140,7 +98,7 @@ EntityDefinition quasarJet()
     d.facesWhereItGoes = true;
     d.lifeSeconds = 4;
     d.shapes = {hitRect(0.9, 0.4)};
-    d.reactions = {{goo, SizeTest::All, Effect::DamageDestroySelf}};
+    d.reactions = {hurtsGooAndIsGone()};
     d.guide = {80, 4000,
                "shot (movedirection) that stings the goo and burns out on touch, or after 4 s; a goo "
                "bigger than it swallows it"};
@@ -149,12 +107,7 @@ EntityDefinition quasarJet()
 
 EntityDefinition galaxy()
 {
-    EntityDefinition d = still("cosmos_galaxy", "cosmos_galaxy");
-    d.sounds.eaten = "eat_gulp";
-    d.effectColour = hex(0xc7b8ff);
-    d.areaCoverage = roundCoverage * 0.7;
-    d.shapes = {hitCircle(0.4)};
-    d.reactions = {jostles("cosmos_galaxy"), eatsSmallerGoo()};
+    EntityDefinition d = jostlingBody(still("cosmos_galaxy"), "eat_gulp", hex(0xc7b8ff), roundCoverage * 0.7, 0.4);
     d.guide = {500, 40000,
                "passive giant that turns slowly as it drifts (movedirection, angularvel); it swallows a "
                "smaller goo"};
@@ -164,12 +117,7 @@ EntityDefinition galaxy()
 // The game's code makes these three glow in their own colour; the biggest meals of all.
 EntityDefinition gathering(const char* name, const char* map, Rgba colour, double coverage)
 {
-    EntityDefinition d = still(name, map);
-    d.sounds.eaten = "eat_gulp";
-    d.effectColour = colour;
-    d.areaCoverage = coverage;
-    d.shapes = {hitCircle(0.42)};
-    d.reactions = {jostles(name), eatsSmallerGoo()};
+    EntityDefinition d = jostlingBody(still(name, map), "eat_gulp", colour, coverage, 0.42);
     d.guide = {1000, 60000, "special giant that glows and drifts (movedirection); it swallows a smaller goo"};
     return d;
 }

@@ -14,17 +14,6 @@ namespace {
 using namespace creatures;
 
 constexpr Vec2 centre{64, 64};
-constexpr Vec2 backwards{-1, 0};
-
-Look glowNew(Rgba colour)
-{
-    return Look{colour}.as(Finish::Glow).bare().in(Only::New);
-}
-
-Look flatOld(Rgba colour)
-{
-    return Look{colour}.as(Finish::Flat).bare().in(Only::Old);
-}
 
 // The ring of matter round a black hole, seen at a slant; its far half goes behind
 // the hole and its near half in front.
@@ -56,8 +45,7 @@ std::vector<Item> blackHoleItems()
     std::vector<Item> face;
     addEyes(face, {{52, 56}, {76, 56}, 8, {0, 0.25f}, 0.6f});
     addMouth(face, {56, 76}, {64, 72}, {72, 76}, 3);
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.4f);
     scaleItems(body, centre, 0.86f); // clear of the cell's edges
     return body;
 }
@@ -78,10 +66,7 @@ std::vector<Item> quasarItems()
         {ellipse(core + Vec2{-7, -8}, 4, 2, -25), shineOld()},
     };
     setWeight(body, 2.4f);
-    std::vector<Item> face;
-    addEyes(face, {core + Vec2{2, -8}, core + Vec2{2, 8}, 6, {0.9f, 0}, 0.55f, backwards});
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({core + Vec2{2, -8}, core + Vec2{2, 8}, 6, {0.9f, 0}, 0.55f, backwards}), 1.4f);
     scaleItems(body, {96, 48}, 0.86f); // clear of the cell's edges
     return body;
 }
@@ -108,8 +93,7 @@ std::vector<Item> galaxyItems()
     std::vector<Item> face;
     addEyes(face, {{56, 60}, {72, 60}, 5.5f, {0, 0.1f}});
     addMouth(face, {59, 71}, {64, 75}, {69, 71}, 2);
-    setWeight(face, 1.3f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.3f);
     return body;
 }
 
@@ -125,8 +109,7 @@ std::vector<Item> groupItems()
     std::vector<Item> face;
     addEyes(face, {{54, 66}, {74, 66}, 6, {0.1f, 0.1f}});
     addMouth(face, {58, 80}, {64, 84}, {70, 80}, 2.4f);
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.4f);
     return body;
 }
 
@@ -148,8 +131,7 @@ std::vector<Item> clusterItems()
     std::vector<Item> face;
     addEyes(face, {{57, 62}, {71, 62}, 5, {0, 0.1f}});
     addMouth(face, {60, 70}, {64, 73}, {68, 70}, 1.8f);
-    setWeight(face, 1.3f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.3f);
     return body;
 }
 
@@ -182,47 +164,22 @@ std::vector<Item> superclusterItems()
     addClosedEye(face, {56, 58}, 5, 2, {0, -1});
     addClosedEye(face, {72, 58}, 5, 2, {0, -1});
     addMouth(face, {57, 68}, {64, 74}, {71, 68}, 2.2f);
-    setWeight(face, 1.3f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.3f);
     scaleItems(body, centre, 0.86f); // clear of the cell's edges
     return body;
 }
 
 } // namespace
 
-CreatureArt blackHoleArt()
+std::vector<CreatureArt> giantArt()
 {
-    return {stillPicture("cosmos_blackhole", 128, 128, blackHoleItems()), std::nullopt};
-}
-
-CreatureArt quasarArt()
-{
-    return {stillPicture("cosmos_quasar", 192, 96, quasarItems()), std::nullopt};
-}
-
-CreatureArt quasarJetArt()
-{
-    return {stillPicture("cosmos_quasarjet", 128, 64, jetItems()), std::nullopt};
-}
-
-CreatureArt galaxyArt()
-{
-    return {stillPicture("cosmos_galaxy", 128, 128, galaxyItems()), std::nullopt};
-}
-
-CreatureArt galaxyGroupArt()
-{
-    return {stillPicture("cosmos_galaxygroup", 128, 128, groupItems()), std::nullopt};
-}
-
-CreatureArt galaxyClusterArt()
-{
-    return {stillPicture("cosmos_galaxycluster", 128, 128, clusterItems()), std::nullopt};
-}
-
-CreatureArt superclusterArt()
-{
-    return {stillPicture("cosmos_supercluster", 128, 128, superclusterItems()), std::nullopt};
+    return {{stillPicture("cosmos_blackhole", 128, 128, blackHoleItems()), std::nullopt},
+            {stillPicture("cosmos_quasar", 192, 96, quasarItems()), std::nullopt},
+            {stillPicture("cosmos_quasarjet", 128, 64, jetItems()), std::nullopt},
+            {stillPicture("cosmos_galaxy", 128, 128, galaxyItems()), std::nullopt},
+            {stillPicture("cosmos_galaxygroup", 128, 128, groupItems()), std::nullopt},
+            {stillPicture("cosmos_galaxycluster", 128, 128, clusterItems()), std::nullopt},
+            {stillPicture("cosmos_supercluster", 128, 128, superclusterItems()), std::nullopt}};
 }
 
 } // namespace art::cosmos

@@ -14,16 +14,6 @@ using namespace creatures;
 
 constexpr Vec2 centre{64, 64};
 
-Look glowNew(Rgba colour)
-{
-    return Look{colour}.as(Finish::Glow).bare().in(Only::New);
-}
-
-Look flatOld(Rgba colour)
-{
-    return Look{colour}.as(Finish::Flat).bare().in(Only::Old);
-}
-
 // A four-pointed sparkle: a glow in the new set, a flat spark in the classic one.
 void addSparkle(std::vector<Item>& items, Vec2 at, float size, Rgba colour)
 {
@@ -60,8 +50,7 @@ std::vector<Item> starItems()
     addMouth(face, {56, 82}, {64, 88}, {72, 82}, 3);
     addBlush(face, {42, 80}, 6);
     addBlush(face, {86, 80}, 6);
-    setWeight(face, 1.5f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.5f);
     scaleItems(body, centre, 0.8f); // clear of the cell's edges
     return body;
 }
@@ -85,8 +74,7 @@ std::vector<Item> pulsarItems()
     std::vector<Item> face;
     addEyes(face, {{55, 62}, {73, 62}, 7, {0, 0.1f}, -0.4f});
     addMouth(face, {59, 78}, {64, 75}, {69, 78}, 2.5f);
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.4f);
     scaleItems(body, centre, 0.86f); // clear of the cell's edges
     return body;
 }
@@ -104,8 +92,7 @@ std::vector<Item> nebulaItems()
     addMouth(face, {58, 78}, {64, 82}, {70, 78}, 2.6f);
     addBlush(face, {40, 74}, 6);
     addBlush(face, {88, 74}, 6);
-    setWeight(face, 1.5f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.5f);
     return body;
 }
 
@@ -129,50 +116,22 @@ std::vector<Item> starClusterItems()
     std::vector<Item> face;
     addEyes(face, {{54, 60}, {74, 60}, 7, {0.1f, 0.1f}});
     addMouth(face, {58, 76}, {64, 81}, {70, 76}, 2.6f);
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.4f);
     return body;
 }
 
 } // namespace
 
-PictureDef stillPicture(const char* map, int width, int height, std::vector<Item> items)
-{
-    PictureDef picture = singleCellPicture(map, width, height, std::move(items));
-    picture.alwaysNeeded = false;
-    picture.cells[0].name = map;
-    return picture;
-}
-
-CreatureArt stardustArt()
-{
-    return {stillPicture("cosmos_stardust", 128, 128, stardustItems()), std::nullopt};
-}
-
-CreatureArt starArt()
-{
-    return {stillPicture("cosmos_star", 128, 128, starItems()), std::nullopt};
-}
-
-CreatureArt pulsarArt()
-{
-    return {stillPicture("cosmos_pulsar", 128, 128, pulsarItems()), std::nullopt};
-}
-
-CreatureArt nebulaArt()
-{
-    return {stillPicture("cosmos_nebula", 128, 128, nebulaItems()), std::nullopt};
-}
-
-CreatureArt starClusterArt()
-{
-    return {stillPicture("cosmos_starcluster", 128, 128, starClusterItems()), std::nullopt};
-}
-
 std::vector<CreatureArt> creatureArt()
 {
-    return {stardustArt(), starArt(),      pulsarArt(), nebulaArt(),      starClusterArt(),   blackHoleArt(),
-            quasarArt(),   quasarJetArt(), galaxyArt(), galaxyGroupArt(), galaxyClusterArt(), superclusterArt()};
+    std::vector<CreatureArt> kinds = {{stillPicture("cosmos_stardust", 128, 128, stardustItems()), std::nullopt},
+                                      {stillPicture("cosmos_star", 128, 128, starItems()), std::nullopt},
+                                      {stillPicture("cosmos_pulsar", 128, 128, pulsarItems()), std::nullopt},
+                                      {stillPicture("cosmos_nebula", 128, 128, nebulaItems()), std::nullopt},
+                                      {stillPicture("cosmos_starcluster", 128, 128, starClusterItems()), std::nullopt}};
+    for (CreatureArt& giant : giantArt())
+        kinds.push_back(std::move(giant));
+    return kinds;
 }
 
 } // namespace art::cosmos

@@ -3,14 +3,17 @@
 // (a distant spiral, a wisp of nebula, a faint cluster) lie scattered on a layer of
 // their own above the ground, so no two stretches of sky look alike.
 #include "content/tool/cosmos_art.h"
+#include "content/tool/creature_kit.h"
 #include "content/tool/scene_kit.h"
 #include "content/tool/space_kit.h"
+#include "content/tool/tile_list.h"
 #include "content/tool/tile_sheet.h"
 
 namespace art::cosmos {
 
 namespace {
 
+using creatures::flatInk;
 using namespace tiles;
 
 constexpr Box wholeTile{0, 0, tileArt, tileArt};
@@ -19,15 +22,10 @@ constexpr Vec2 tileMiddle{tileArt / 2.0f, tileArt / 2.0f};
 // tiles meet.
 constexpr float lightMargin = 12;
 
-Look flat(Rgba c)
-{
-    return Look{c}.as(Finish::Flat).bare();
-}
-
 // Among the stars: violet night with a haze of gas and many stars.
 std::vector<Item> voidItems()
 {
-    std::vector<Item> items = {{regionOutline({}), flat(hex(0x1a0f33))}};
+    std::vector<Item> items = {{regionOutline({}), flatInk(hex(0x1a0f33))}};
     space::addNebula(items, tileMiddle + Vec2{-10, 8}, 34, hex(0x7a3cc8, 0.35f), 3);
     space::addStars(items, wholeTile.grown(-lightMargin), 16, 51, 0.9f);
     return items;
@@ -36,7 +34,7 @@ std::vector<Item> voidItems()
 // Between the galaxies: deep ink, the faint specks galaxies far away.
 std::vector<Item> inkItems()
 {
-    std::vector<Item> items = {{regionOutline({}), flat(hex(0x0b0a22))}};
+    std::vector<Item> items = {{regionOutline({}), flatInk(hex(0x0b0a22))}};
     space::addStars(items, wholeTile.grown(-lightMargin), 10, 67, 0.6f);
     space::addGalaxy(items, {{40, 88}, 9, 0.5f, 30, hex(0x8f86d8), hex(0xd8d0ff)});
     return items;
@@ -78,11 +76,7 @@ std::vector<PictureDef> tilePictures()
 
 std::vector<TileDefinition> tileDefinitions()
 {
-    std::vector<TileDefinition> tiles;
-    for (const PictureDef& picture : tilePictures())
-        for (const CellDef& cell : picture.cells)
-            tiles.push_back({cell.name, picture.name, cell.name, ""});
-    return tiles;
+    return stillTiles(tilePictures());
 }
 
 } // namespace art::cosmos

@@ -137,6 +137,19 @@ void append(std::vector<Item>& items, std::vector<Item> more)
         items.push_back(std::move(item));
 }
 
+void addFace(std::vector<Item>& body, std::vector<Item> face, float weight)
+{
+    setWeight(face, weight);
+    append(body, std::move(face));
+}
+
+std::vector<Item> eyesOnly(const FacePlan& face)
+{
+    std::vector<Item> items;
+    addEyes(items, face);
+    return items;
+}
+
 CellDef creatureCell(std::string name, int width, int height, std::vector<Item> items)
 {
     return {0, 0, width, height, std::move(name), std::move(items)};

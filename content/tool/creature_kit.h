@@ -5,10 +5,20 @@
 #include "content/tool/eyes.h"
 #include "content/tool/picture.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 namespace art::creatures {
+
+constexpr float pi = 3.14159265f;
+
+// One full swing, from 0 up to 1, down to -1 and back, for every 1 of `phase`: the
+// beat of legs, fins and wings through an animation's frames.
+inline float wave(float phase)
+{
+    return std::sin(2 * pi * phase);
+}
 
 // Features drawn on a creature: eyes' rims, brows, mouths.
 const Rgba ink = hex(0x27303b);
@@ -37,6 +47,15 @@ inline Look flatInk(Rgba c)
 {
     return Look{c}.as(Finish::Flat).bare();
 }
+// Light: a glow in the new set, and the flat patch that stands for it in the old one.
+inline Look glowNew(Rgba c)
+{
+    return Look{c}.as(Finish::Glow).bare().in(Only::New);
+}
+inline Look flatOld(Rgba c)
+{
+    return Look{c}.as(Finish::Flat).bare().in(Only::Old);
+}
 // The gloss highlight of the new set and the flat spot of light of the old one.
 Look shineNew(float strength = 0.75f);
 Look shineOld();
@@ -53,6 +72,14 @@ struct FacePlan {
     Vec2 up{0, -1};
 };
 void addEyes(std::vector<Item>& items, const FacePlan& face);
+// The top of a face seen from above, on a creature heading +x.
+constexpr Vec2 backwards{-1, 0};
+
+// A face goes on last, its rims at a weight of its own, lighter than the body's, so
+// the features stay crisp when the picture is shown small.
+void addFace(std::vector<Item>& body, std::vector<Item> face, float weight);
+// A face that is only a pair of eyes.
+std::vector<Item> eyesOnly(const FacePlan& face);
 
 // A stroke of ink through three points, bowed by the middle one: a smile, a frown.
 void addMouth(std::vector<Item>& items, Vec2 from, Vec2 middle, Vec2 to, float thickness);

@@ -29,6 +29,19 @@ CreatureArt animatedCreature(const std::string& map, const std::string& name, in
     return {std::move(picture), std::move(animation)};
 }
 
+PictureDef stillPicture(const char* map, const char* cell, int width, int height, std::vector<Item> items)
+{
+    PictureDef picture = singleCellPicture(map, width, height, std::move(items));
+    picture.alwaysNeeded = false;
+    picture.cells[0].name = cell;
+    return picture;
+}
+
+PictureDef stillPicture(const char* map, int width, int height, std::vector<Item> items)
+{
+    return stillPicture(map, map, width, height, std::move(items));
+}
+
 std::vector<CreatureArt> creatureArt()
 {
     return {sporeArt(),      bacteriumArt(),      parameciumArt(),     amoebaArt(),     dustMiteArt(),

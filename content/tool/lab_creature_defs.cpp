@@ -3,65 +3,18 @@
 // eaten at once and the largest kinds are the level's dangers until the goo outgrows
 // them. Kinds larger than the goo eat it; the goo eats kinds smaller than itself.
 #include "content/tool/catalogue.h"
+#include "content/tool/kind_kit.h"
 #include "content/tool/lab_creatures.h"
 
 namespace art {
 
 namespace {
 
-constexpr double roundCoverage = 0.785; // a circle's share of its box
-const char* const goo = "greygoo";
-
-// What every living kind does to the goo: eat it once it is the smaller.
-Reaction eatsSmallerGoo()
-{
-    return {goo, SizeTest::Smaller, Effect::Eat};
-}
-Reaction jostles(const char* kind)
-{
-    return {kind, SizeTest::All, Effect::Bounce};
-}
-Reaction eatsSmaller(const char* kind)
-{
-    return {kind, SizeTest::Smaller, Effect::Eat};
-}
-Reaction ignores(const char* kind)
-{
-    return {kind, SizeTest::All, Effect::None};
-}
-
-EntityDefinition still(const char* name, const char* map)
-{
-    EntityDefinition d;
-    d.name = name;
-    d.look = {map, name, ""};
-    return d;
-}
-
-EntityDefinition animated(const char* name)
-{
-    EntityDefinition d;
-    d.name = name;
-    d.look = {"", "", name};
-    return d;
-}
-
-// Swimmers and walkers face where they go, turning smoothly.
-void facesAhead(EntityDefinition& d, double degreesPerSecond)
-{
-    d.facesWhereItGoes = true;
-    d.turnsSmoothly = true;
-    d.maxTurnDegrees = degreesPerSecond;
-}
-
 EntityDefinition spore()
 {
-    EntityDefinition d = still("spore", "lab_spore");
-    d.sounds.eaten = "eat_small";
-    d.effectColour = hex(0x8fdcb4);
-    d.areaCoverage = roundCoverage;
+    EntityDefinition d =
+        food(still("spore", "lab_spore", "spore"), "eat_small", hex(0x8fdcb4), roundCoverage, {hitCircle(0.42)});
     d.wobbles = true;
-    d.shapes = {hitCircle(0.42)};
     d.guide = {8, 60, "passive prey that drifts (movedirection) and is eaten at once"};
     return d;
 }
@@ -102,11 +55,8 @@ EntityDefinition amoeba()
     d.areaCoverage = 0.7;
     d.wobbles = true;
     d.shapes = {hitCircle(0.34)};
-    d.reactions = {ignores("antisepticdrop"),
-                   ignores("pipettetip"),
-                   ignores("clay"),
-                   eatsSmallerGoo(),
-                   {anyKind, SizeTest::Smaller, Effect::Eat}};
+    d.reactions = {ignores("antisepticdrop"), ignores("pipettetip"), ignores("clay"), eatsSmallerGoo(),
+                   eatsAnythingSmaller()};
     d.guide = {300, 3000, "hunter (attack) that engulfs anything smaller, the goo too"};
     return d;
 }
@@ -158,14 +108,14 @@ EntityDefinition whiteBloodCell()
 
 EntityDefinition antisepticDrop()
 {
-    EntityDefinition d = still("antisepticdrop", "lab_antisepticdrop");
+    EntityDefinition d = still("antisepticdrop", "lab_antisepticdrop", "antisepticdrop");
     d.sounds = {"zap", "zap", "", "bubble_loop"};
     d.effectColour = hex(0xf29a2e);
     d.areaCoverage = 0.68;
     d.wobbles = true;
     d.lifeSeconds = 15;
     d.shapes = {hitCircle(0.32, 0, 0.1)};
-    d.reactions = {{goo, SizeTest::All, Effect::DamageDestroySelf}, eatsSmaller("bacterium")};
+    d.reactions = {hurtsGooAndIsGone(), eatsSmaller("bacterium")};
     d.guide = {60, 800,
                "hazard the goo cannot eat (movedirection, or attack): it stings and bursts on touch, kills bacteria, "
                "dries up after 15 s"};
@@ -174,7 +124,7 @@ EntityDefinition antisepticDrop()
 
 EntityDefinition pipetteTip()
 {
-    EntityDefinition d = still("pipettetip", "lab_pipettetip");
+    EntityDefinition d = still("pipettetip", "lab_pipettetip", "pipettetip");
     d.sounds = {"eat_crunch", "", "", "engine_loop"};
     d.effectColour = hex(0xf7d247);
     d.aspectRatio = 192.0 / 72;
@@ -182,7 +132,7 @@ EntityDefinition pipetteTip()
     facesAhead(d, 120);
     d.pushesOffItsFaces = true;
     d.shapes = {hitRect(0.94, 0.32)};
-    d.reactions = {eatsSmallerGoo(), {anyKind, SizeTest::Smaller, Effect::Eat}};
+    d.reactions = {eatsSmallerGoo(), eatsAnythingSmaller()};
     d.guide = {3000, 30000,
                "hazard on a path (pathfollow) that sucks up whatever is smaller; a goo larger than it eats it"};
     return d;
@@ -190,12 +140,9 @@ EntityDefinition pipetteTip()
 
 EntityDefinition clay()
 {
-    EntityDefinition d = still("clay", "lab_clay");
-    d.sounds.eaten = "eat_crunch";
-    d.effectColour = hex(0xc97b4c);
-    d.areaCoverage = 0.74;
+    EntityDefinition d =
+        food(still("clay", "lab_clay", "clay"), "eat_crunch", hex(0xc97b4c), 0.74, {hitCircle(0.42, 0, 0.04)});
     d.wobbles = true;
-    d.shapes = {hitCircle(0.42, 0, 0.04)};
     d.guide = {100, 2000,
                "passive prey that rolls about (movedirection, stayinlevel) shedding crumbs, as its kind trails soil"};
     return d;

@@ -23,6 +23,11 @@ struct CreatureArt {
 CreatureArt animatedCreature(const std::string& map, const std::string& name, int width, int height, int frames,
                              double seconds, std::vector<Item> (*draw)(float phase));
 
+// A picture of one named cell, loaded only when a level needs it.
+PictureDef stillPicture(const char* map, const char* cell, int width, int height, std::vector<Item> items);
+// The same with the cell named as the picture.
+PictureDef stillPicture(const char* map, int width, int height, std::vector<Item> items);
+
 CreatureArt sporeArt();
 CreatureArt bacteriumArt();
 CreatureArt parameciumArt();

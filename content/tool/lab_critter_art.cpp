@@ -11,14 +11,6 @@ namespace {
 
 using namespace creatures;
 
-constexpr float pi = 3.14159265f;
-constexpr Vec2 backwards{-1, 0}; // the top of a face seen from above
-
-float wave(float phase)
-{
-    return std::sin(2 * pi * phase);
-}
-
 // A dust mite from above: a plump tan body on eight jointed legs, stepping in two
 // alternate sets, pincers at the front and a frown.
 void addMiteLegs(std::vector<Item>& items, Vec2 c, float phase)
@@ -63,10 +55,7 @@ std::vector<Item> dustMiteItems(float phase)
     body.push_back({ellipse({62, 42}, 14, 6, -15), shineNew(0.5f)});
     body.push_back({ellipse({62, 43}, 8, 3.5f, -15), shineOld()});
     setWeight(body, 2.6f);
-    std::vector<Item> face;
-    addEyes(face, {{104, 50}, {104, 74}, 10, {0.8f, 0}, 0.6f, backwards});
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{104, 50}, {104, 74}, 10, {0.8f, 0}, 0.6f, backwards}), 1.4f);
     return body;
 }
 
@@ -111,8 +100,7 @@ std::vector<Item> tardigradeItems(float phase)
     addEyes(face, {{150, 50}, {150, 70}, 8, {0.8f, 0}, 0, backwards});
     addBlush(face, {140, 38}, 6);
     addBlush(face, {140, 82}, 6);
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.4f);
     return body;
 }
 
@@ -151,8 +139,7 @@ std::vector<Item> whiteBloodCellItems(float phase)
     std::vector<Item> face;
     addEyes(face, {c + Vec2{-16, -14}, c + Vec2{16, -14}, 13, {0.3f, 0.2f}, 0.7f});
     addMouth(face, c + Vec2{-10, 13}, c + Vec2{0, 8}, c + Vec2{10, 13}, 4);
-    setWeight(face, 1.6f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.6f);
     return body;
 }
 

@@ -21,14 +21,6 @@ Shape teardrop(Vec2 ballCentre, float radius, Vec2 apex)
     return unite({circle(ballCentre, radius), polygon({apex, right, ballCentre, left}, 0.5f)});
 }
 
-PictureDef stillPicture(const char* map, const char* cell, int width, int height, std::vector<Item> items)
-{
-    PictureDef picture = singleCellPicture(map, width, height, std::move(items));
-    picture.alwaysNeeded = false;
-    picture.cells[0].name = cell;
-    return picture;
-}
-
 // An angry amber drop with a first-aid cross: it stings the goo and is gone.
 std::vector<Item> antisepticDropItems()
 {
@@ -48,8 +40,7 @@ std::vector<Item> antisepticDropItems()
     std::vector<Item> face;
     addEyes(face, {{52, 80}, {76, 80}, 10, {0, 0.3f}, 0.7f});
     addMouth(face, {56, 102}, {64, 96}, {72, 102}, 3.2f);
-    setWeight(face, 1.5f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.5f);
     return body;
 }
 
@@ -111,8 +102,7 @@ std::vector<Item> clayItems()
     addMouth(face, {59, 86}, {64, 90}, {69, 86}, 3);
     addBlush(face, {40, 84}, 6);
     addBlush(face, {88, 84}, 6);
-    setWeight(face, 1.5f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.5f);
     return body;
 }
 

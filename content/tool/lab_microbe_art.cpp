@@ -11,14 +11,6 @@ namespace {
 
 using namespace creatures;
 
-constexpr float pi = 3.14159265f;
-constexpr Vec2 backwards{-1, 0}; // the top of a face seen from above
-
-float wave(float phase)
-{
-    return std::sin(2 * pi * phase);
-}
-
 // A spore: a mint puffball with a soft fringe of bumps, too small to do anything but
 // float about and be eaten.
 std::vector<Item> sporeItems()
@@ -40,8 +32,7 @@ std::vector<Item> sporeItems()
     addMouth(face, c + Vec2{-6, 17}, c + Vec2{0, 22}, c + Vec2{6, 17}, 3);
     addBlush(face, c + Vec2{-25, 14}, 6);
     addBlush(face, c + Vec2{25, 14}, 6);
-    setWeight(face, 1.5f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.5f);
     return body;
 }
 
@@ -71,10 +62,7 @@ std::vector<Item> bacteriumItems(float phase)
     body.push_back({roundRect({86, 26}, 40, 4, 4), shineNew(0.45f)});
     body.push_back({polyline({{48, 28}, {66, 25}}, 3), shineOld()});
     setWeight(body, 2.6f);
-    std::vector<Item> face;
-    addEyes(face, {{124, 31}, {124, 49}, 8.5f, {0.8f, 0}, 0, backwards});
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{124, 31}, {124, 49}, 8.5f, {0.8f, 0}, 0, backwards}), 1.4f);
     return body;
 }
 
@@ -137,10 +125,7 @@ std::vector<Item> parameciumItems(float phase)
     body.push_back({roundRect({90, 22}, 34, 3.5f, 3.5f, -3), shineNew(0.5f)});
     body.push_back({polyline({{62, 24}, {84, 20}}, 3), shineOld()});
     setWeight(body, 2.6f);
-    std::vector<Item> face;
-    addEyes(face, {{127, 38}, {127, 58}, 9.5f, {0.85f, 0.1f}, 0, backwards});
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{127, 38}, {127, 58}, 9.5f, {0.85f, 0.1f}, 0, backwards}), 1.4f);
     // Drawn larger than its cell, and brought in so that its hairs fit.
     scaleItems(body, {84, 48}, 0.86f);
     return body;
@@ -190,8 +175,7 @@ std::vector<Item> amoebaItems(float phase)
     std::vector<Item> face;
     addEyes(face, {c + Vec2{-15, -12}, c + Vec2{15, -12}, 13, {0.2f, 0.3f}, 0.35f});
     addMouth(face, c + Vec2{-17, 9}, c + Vec2{0, 25}, c + Vec2{17, 9}, 4);
-    setWeight(face, 1.6f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.6f);
     return body;
 }
 
@@ -199,10 +183,7 @@ std::vector<Item> amoebaItems(float phase)
 
 CreatureArt sporeArt()
 {
-    PictureDef picture = singleCellPicture("lab_spore", 128, 128, sporeItems());
-    picture.alwaysNeeded = false;
-    picture.cells[0].name = "spore";
-    return {std::move(picture), std::nullopt};
+    return {stillPicture("lab_spore", "spore", 128, 128, sporeItems()), std::nullopt};
 }
 
 CreatureArt bacteriumArt()

@@ -267,10 +267,8 @@ PictureDef labWallTile()
 PictureDef labTileSheet()
 {
     std::vector<CellDef> cells;
-    for (const NamedPiece& p : edgePieces())
-        cells.push_back(tileCell(std::string("labwall") + p.suffix, wall::items(p.piece)));
-    for (const NamedPiece& p : edgePieces())
-        cells.push_back(tileCell(std::string("labwater") + p.suffix, water::items(p.piece)));
+    addEdgeCells(cells, "labwall", wall::items);
+    addEdgeCells(cells, "labwater", water::items);
     constexpr int columns = 6;
     return tileSheet("labtiles", columns, std::move(cells));
 }

@@ -1,5 +1,5 @@
 #include "content/tool/catalogue.h"
-#include "content/tool/tile_sheet.h"
+#include "content/tool/tile_list.h"
 
 namespace art {
 
@@ -11,25 +11,15 @@ constexpr double waterCycleSeconds = 1.6;
 
 std::vector<TileDefinition> labTileDefinitions()
 {
-    const PictureDef sheet = labTileSheet();
-    std::vector<TileDefinition> tiles;
-    for (const PictureDef& fill : {labFloorTile(), labWallTile()})
-        tiles.push_back({fill.name, fill.name, fill.cells.front().name, ""});
-    for (const CellDef& cell : sheet.cells)
-        tiles.push_back({cell.name, sheet.name, cell.name, ""});
-    // The water plays its ripples; where the animation is missing it lies still, in
-    // its first frame.
-    const PictureDef firstFrame = labWaterFrames().front();
-    tiles.push_back({"labwater", firstFrame.name, firstFrame.cells.front().name, "labwater"});
-    return tiles;
+    std::vector<TileDefinition> list = tiles::stillTiles({labFloorTile(), labWallTile(), labTileSheet()});
+    // The water plays its ripples.
+    list.push_back(tiles::animatedTile("labwater", labWaterFrames()));
+    return list;
 }
 
 std::vector<AnimationDefinition> labAnimations()
 {
-    AnimationDefinition water{"labwater", waterCycleSeconds, true, {}};
-    for (const PictureDef& frame : labWaterFrames())
-        water.frames.push_back({frame.cells.front().name});
-    return {water};
+    return {tiles::frameAnimation("labwater", waterCycleSeconds, labWaterFrames())};
 }
 
 } // namespace art

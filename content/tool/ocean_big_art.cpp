@@ -12,14 +12,6 @@ namespace {
 
 using namespace creatures;
 
-constexpr float pi = 3.14159265f;
-constexpr Vec2 backwards{-1, 0}; // the top of a face seen from above
-
-float wave(float phase)
-{
-    return std::sin(2 * pi * phase);
-}
-
 // A crab: a wide orange-red shell on eight scuttling legs, two big claws up and eyes
 // on stalks. It walks sideways and never turns.
 void addCrabLegs(std::vector<Item>& items, Vec2 c, float phase)
@@ -77,8 +69,7 @@ std::vector<Item> crabItems(float phase)
     std::vector<Item> face;
     addEyes(face, {c + Vec2{-14, -40 + bob}, c + Vec2{14, -40 + bob}, 8, {0, 0.4f}, 0.5f});
     addMouth(face, c + Vec2{-8, 8 + bob}, c + Vec2{0, 4 + bob}, c + Vec2{8, 8 + bob}, 3);
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.4f);
     // Drawn larger than its cell, and brought in so that its rims and shadow fit.
     scaleItems(body, {88, 64}, 0.86f);
     return body;
@@ -125,10 +116,7 @@ std::vector<Item> seaTurtleItems(float phase)
     body.push_back({ellipse(c + Vec2{-18, -28}, 18, 7, -15), shineNew(0.45f)});
     body.push_back({ellipse(c + Vec2{-18, -28}, 10, 3.5f, -15), shineOld()});
     setWeight(body, 2.8f);
-    std::vector<Item> face;
-    addEyes(face, {head + Vec2{4, -9}, head + Vec2{4, 9}, 6.5f, {0.8f, 0}, -0.2f, backwards});
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({head + Vec2{4, -9}, head + Vec2{4, 9}, 6.5f, {0.8f, 0}, -0.2f, backwards}), 1.4f);
     // Drawn larger than its cell, and brought in so that its rims and shadow fit.
     scaleItems(body, {96, 80}, 0.9f);
     return body;
@@ -165,11 +153,7 @@ std::vector<Item> morayItems(float phase)
         {polyline({spineAt(plan, 0.2f, phase) + Vec2{0, -10}, spineAt(plan, 0.38f, phase) + Vec2{0, -10}}, 2.5f),
          shineOld()});
     setWeight(body, 2.6f);
-    std::vector<Item> face;
-    const Vec2 eyes = spineAt(plan, 0.1f, phase);
-    addEyes(face, {eyes + Vec2{0, -9}, eyes + Vec2{0, 9}, 7, {0.9f, 0}, 0.8f, backwards});
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly(swimmerEyes(plan, 0.1f, phase, 9, 7, 0.8f)), 1.4f);
     return body;
 }
 
@@ -204,11 +188,7 @@ std::vector<Item> sharkItems(float phase)
         {polyline({spineAt(plan, 0.12f, phase) + Vec2{0, -17}, spineAt(plan, 0.34f, phase) + Vec2{0, -19}}, 3),
          shineOld()});
     setWeight(body, 3);
-    std::vector<Item> face;
-    const Vec2 eyes = spineAt(plan, 0.1f, phase);
-    addEyes(face, {eyes + Vec2{0, -17}, eyes + Vec2{0, 17}, 9, {0.9f, 0}, 0.9f, backwards});
-    setWeight(face, 1.5f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly(swimmerEyes(plan, 0.1f, phase, 17, 9, 0.9f)), 1.5f);
     // Drawn larger than its cell, and brought in so that its rims and shadow fit.
     scaleItems(body, {128, 64}, 0.86f);
     return body;
@@ -216,24 +196,12 @@ std::vector<Item> sharkItems(float phase)
 
 } // namespace
 
-CreatureArt crabArt()
+std::vector<CreatureArt> bigLifeArt()
 {
-    return lab::animatedCreature("ocean_crab", "ocean_crab", 176, 128, 4, 0.5, crabItems);
-}
-
-CreatureArt seaTurtleArt()
-{
-    return lab::animatedCreature("ocean_seaturtle", "ocean_seaturtle", 192, 160, 4, 2.0, seaTurtleItems);
-}
-
-CreatureArt morayArt()
-{
-    return lab::animatedCreature("ocean_moray", "ocean_moray", 256, 80, 4, 0.9, morayItems);
-}
-
-CreatureArt sharkArt()
-{
-    return lab::animatedCreature("ocean_shark", "ocean_shark", 256, 128, 4, 0.8, sharkItems);
+    return {lab::animatedCreature("ocean_crab", "ocean_crab", 176, 128, 4, 0.5, crabItems),
+            lab::animatedCreature("ocean_seaturtle", "ocean_seaturtle", 192, 160, 4, 2.0, seaTurtleItems),
+            lab::animatedCreature("ocean_moray", "ocean_moray", 256, 80, 4, 0.9, morayItems),
+            lab::animatedCreature("ocean_shark", "ocean_shark", 256, 128, 4, 0.8, sharkItems)};
 }
 
 } // namespace art::ocean

@@ -4,8 +4,11 @@ namespace art::ocean {
 
 std::vector<CreatureArt> creatureArt()
 {
-    return {planktonArt(),  shrimpArt(), sardineArt(), jellyfishArt(),    crabArt(),
-            seaTurtleArt(), morayArt(),  sharkArt(),   laserDolphinArt(), laserBoltArt()};
+    std::vector<CreatureArt> kinds = smallFryArt();
+    for (std::vector<CreatureArt> (*group)() : {bigLifeArt, dolphinArt})
+        for (CreatureArt& kind : group())
+            kinds.push_back(std::move(kind));
+    return kinds;
 }
 
 } // namespace art::ocean

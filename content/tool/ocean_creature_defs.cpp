@@ -3,6 +3,7 @@
 // kinds are a level's dangers until the goo outgrows them. Kinds larger than the goo
 // eat it, except the jellyfish, which stings it instead.
 #include "content/tool/area_catalogue.h"
+#include "content/tool/kind_kit.h"
 #include "content/tool/ocean_creatures.h"
 #include "content/tool/ocean_kinds.h"
 
@@ -10,57 +11,11 @@ namespace art::ocean {
 
 namespace {
 
-constexpr double roundCoverage = 0.785; // a circle's share of its box
-const char* const goo = "greygoo";
-
-Reaction eatsSmallerGoo()
-{
-    return {goo, SizeTest::Smaller, Effect::Eat};
-}
-Reaction jostles(const char* kind)
-{
-    return {kind, SizeTest::All, Effect::Bounce};
-}
-Reaction eatsSmaller(const char* kind)
-{
-    return {kind, SizeTest::Smaller, Effect::Eat};
-}
-Reaction ignores(const char* kind)
-{
-    return {kind, SizeTest::All, Effect::None};
-}
-
-EntityDefinition still(const char* name, const char* map)
-{
-    EntityDefinition d;
-    d.name = name;
-    d.look = {map, map, ""};
-    return d;
-}
-
-EntityDefinition animated(const char* name, const char* animation)
-{
-    EntityDefinition d;
-    d.name = name;
-    d.look = {"", "", animation};
-    return d;
-}
-
-void facesAhead(EntityDefinition& d, double degreesPerSecond)
-{
-    d.facesWhereItGoes = true;
-    d.turnsSmoothly = true;
-    d.maxTurnDegrees = degreesPerSecond;
-}
-
 EntityDefinition plankton()
 {
-    EntityDefinition d = still(kinds::plankton, "ocean_plankton");
-    d.sounds.eaten = "eat_small";
-    d.effectColour = hex(0x9ff0c8);
-    d.areaCoverage = 0.6;
+    EntityDefinition d =
+        food(still(kinds::plankton, "ocean_plankton"), "eat_small", hex(0x9ff0c8), 0.6, {hitCircle(0.3)});
     d.wobbles = true;
-    d.shapes = {hitCircle(0.3)};
     d.guide = {10, 90, "passive prey that drifts with the water (movedirection) and is eaten at once"};
     return d;
 }
@@ -102,7 +57,7 @@ EntityDefinition jellyfish()
     d.areaCoverage = 0.5;
     d.wobbles = true;
     d.shapes = {hitCircle(0.42, 0, -0.18)};
-    d.reactions = {{goo, SizeTest::Smaller, Effect::Damage}, eatsSmaller(kinds::plankton)};
+    d.reactions = {hurtsSmallerGoo(), eatsSmaller(kinds::plankton)};
     d.guide = {200, 3000,
                "drifting hazard (movedirection, slow) that stings a smaller goo instead of eating it; a bigger goo "
                "eats it"};
@@ -165,10 +120,7 @@ EntityDefinition shark()
     d.areaCoverage = 0.5;
     facesAhead(d, 160);
     d.shapes = {hitRect(0.74, 0.34, 0.08)};
-    d.reactions = {ignores(kinds::laserBolt),
-                   ignores(kinds::jellyfish),
-                   eatsSmallerGoo(),
-                   {anyKind, SizeTest::Smaller, Effect::Eat}};
+    d.reactions = {ignores(kinds::laserBolt), ignores(kinds::jellyfish), eatsSmallerGoo(), eatsAnythingSmaller()};
     d.guide = {1500, 20000, "the sea's hunter (attack): it eats anything smaller but jellyfish, the goo too"};
     return d;
 }
@@ -201,7 +153,7 @@ EntityDefinition laserBolt()
     d.touchesOnlyTheGoo = true;
     d.lifeSeconds = 3;
     d.shapes = {hitRect(0.9, 0.4)};
-    d.reactions = {{goo, SizeTest::All, Effect::DamageDestroySelf}};
+    d.reactions = {hurtsGooAndIsGone()};
     d.guide = {100, 1200,
                "the laser dolphin's shot (movedirection, fast): it stings the goo and fizzles out; a goo bigger than "
                "it swallows it first"};

@@ -13,17 +13,14 @@ namespace art::ocean {
 
 using lab::CreatureArt;
 
-CreatureArt planktonArt();
-CreatureArt shrimpArt();
-CreatureArt sardineArt();
-CreatureArt jellyfishArt();
-CreatureArt crabArt();
-CreatureArt seaTurtleArt();
-CreatureArt morayArt();
-CreatureArt sharkArt();
-CreatureArt laserDolphinArt();
-CreatureArt laserBoltArt();
+// The small fry (ocean_small_art.cpp): plankton, shrimps, sardines and jellyfish.
+std::vector<CreatureArt> smallFryArt();
+// The bigger life (ocean_big_art.cpp): crabs, sea turtles, morays and sharks.
+std::vector<CreatureArt> bigLifeArt();
+// The laser dolphin and its bolt (ocean_dolphin_art.cpp).
+std::vector<CreatureArt> dolphinArt();
 
+// All of them, in that order.
 std::vector<CreatureArt> creatureArt();
 
 } // namespace art::ocean

@@ -12,14 +12,6 @@ namespace {
 
 using namespace creatures;
 
-constexpr float pi = 3.14159265f;
-constexpr Vec2 backwards{-1, 0}; // the top of a face seen from above
-
-float wave(float phase)
-{
-    return std::sin(2 * pi * phase);
-}
-
 const Rgba laserRed = hex(0xff3b5c);
 
 // A dolphin from above: sleek blue-grey with a pale belly edge, a beak, flukes that
@@ -59,11 +51,7 @@ std::vector<Item> laserDolphinItems(float phase)
                     shineOld()});
     addCannon(body, spineAt(plan, 0.2f, phase), phase);
     setWeight(body, 2.8f);
-    std::vector<Item> face;
-    const Vec2 eyes = spineAt(plan, 0.09f, phase);
-    addEyes(face, {eyes + Vec2{0, -14}, eyes + Vec2{0, 14}, 7.5f, {0.9f, 0}, 0.4f, backwards});
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly(swimmerEyes(plan, 0.09f, phase, 14, 7.5f, 0.4f)), 1.4f);
     // Drawn larger than its cell, and brought in so that its rims and shadow fit.
     scaleItems(body, {112, 56}, 0.86f);
     return body;
@@ -82,17 +70,10 @@ std::vector<Item> laserBoltItems()
 
 } // namespace
 
-CreatureArt laserDolphinArt()
+std::vector<CreatureArt> dolphinArt()
 {
-    return lab::animatedCreature("ocean_laserdolphin", "ocean_laserdolphin", 224, 112, 4, 0.7, laserDolphinItems);
-}
-
-CreatureArt laserBoltArt()
-{
-    PictureDef picture = singleCellPicture("ocean_laserbolt", 128, 40, laserBoltItems());
-    picture.alwaysNeeded = false;
-    picture.cells[0].name = "ocean_laserbolt";
-    return {std::move(picture), std::nullopt};
+    return {lab::animatedCreature("ocean_laserdolphin", "ocean_laserdolphin", 224, 112, 4, 0.7, laserDolphinItems),
+            {lab::stillPicture("ocean_laserbolt", 128, 40, laserBoltItems()), std::nullopt}};
 }
 
 } // namespace art::ocean

@@ -12,14 +12,6 @@ namespace {
 
 using namespace creatures;
 
-constexpr float pi = 3.14159265f;
-constexpr Vec2 backwards{-1, 0}; // the top of a face seen from above
-
-float wave(float phase)
-{
-    return std::sin(2 * pi * phase);
-}
-
 // Plankton: a pale green glowing speck with a crown of feelers, the sea's crumbs.
 std::vector<Item> planktonItems()
 {
@@ -41,8 +33,7 @@ std::vector<Item> planktonItems()
     std::vector<Item> face;
     addEyes(face, {c + Vec2{-8, -2}, c + Vec2{8, -2}, 6.5f, {0.2f, 0.3f}});
     addMouth(face, c + Vec2{-4, 9}, c + Vec2{0, 12}, c + Vec2{4, 9}, 2.2f);
-    setWeight(face, 1.2f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.2f);
     return body;
 }
 
@@ -84,10 +75,7 @@ std::vector<Item> shrimpItems(float phase)
     body.push_back({roundRect({96, 33}, 22, 3, 3), shineNew(0.5f)});
     body.push_back({polyline({{82, 33}, {104, 32}}, 2.5f), shineOld()});
     setWeight(body, 2.2f);
-    std::vector<Item> face;
-    addEyes(face, {{124, 31}, {124, 49}, 7.5f, {0.8f, 0}, -0.4f, backwards});
-    setWeight(face, 1.3f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{124, 31}, {124, 49}, 7.5f, {0.8f, 0}, -0.4f, backwards}), 1.3f);
     // Drawn larger than its cell, and brought in so that its rims and shadow fit.
     scaleItems(body, {80, 40}, 0.88f);
     return body;
@@ -115,10 +103,7 @@ std::vector<Item> sardineItems(float phase)
     body.push_back({roundRect({108, 28}, 22, 3, 3, -4), shineNew(0.55f)});
     body.push_back({polyline({{94, 29}, {118, 27}}, 2.5f), shineOld()});
     setWeight(body, 2.3f);
-    std::vector<Item> face;
-    addEyes(face, {{132, 30}, {132, 50}, 8, {0.85f, 0}, -0.5f, backwards});
-    setWeight(face, 1.3f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{132, 30}, {132, 50}, 8, {0.85f, 0}, -0.5f, backwards}), 1.3f);
     // Drawn larger than its cell, and brought in so that its rims and shadow fit.
     scaleItems(body, {80, 40}, 0.86f);
     return body;
@@ -178,34 +163,18 @@ std::vector<Item> jellyfishItems(float phase)
     addMouth(face, top + Vec2{-6, 32}, top + Vec2{0, 36}, top + Vec2{6, 32}, 2.5f);
     addBlush(face, top + Vec2{-26, 30}, 5);
     addBlush(face, top + Vec2{26, 30}, 5);
-    setWeight(face, 1.3f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.3f);
     return body;
 }
 
 } // namespace
 
-CreatureArt planktonArt()
+std::vector<CreatureArt> smallFryArt()
 {
-    PictureDef picture = singleCellPicture("ocean_plankton", 96, 96, planktonItems());
-    picture.alwaysNeeded = false;
-    picture.cells[0].name = "ocean_plankton";
-    return {std::move(picture), std::nullopt};
-}
-
-CreatureArt shrimpArt()
-{
-    return lab::animatedCreature("ocean_shrimp", "ocean_shrimp", 160, 80, 4, 0.4, shrimpItems);
-}
-
-CreatureArt sardineArt()
-{
-    return lab::animatedCreature("ocean_sardine", "ocean_sardine", 160, 80, 4, 0.35, sardineItems);
-}
-
-CreatureArt jellyfishArt()
-{
-    return lab::animatedCreature("ocean_jellyfish", "ocean_jellyfish", 128, 160, 4, 1.6, jellyfishItems);
+    return {{lab::stillPicture("ocean_plankton", 96, 96, planktonItems()), std::nullopt},
+            lab::animatedCreature("ocean_shrimp", "ocean_shrimp", 160, 80, 4, 0.4, shrimpItems),
+            lab::animatedCreature("ocean_sardine", "ocean_sardine", 160, 80, 4, 0.35, sardineItems),
+            lab::animatedCreature("ocean_jellyfish", "ocean_jellyfish", 128, 160, 4, 1.6, jellyfishItems)};
 }
 
 } // namespace art::ocean

@@ -9,7 +9,7 @@ namespace art::ocean {
 
 namespace {
 
-constexpr float pi = 3.14159265f;
+using creatures::pi;
 constexpr int outlineSteps = 18;
 
 // Which way the spine runs at t, as a unit vector from nose to tail.
@@ -67,6 +67,12 @@ Shape tailFin(const SwimmerPlan& plan, float phase, float length, float spread, 
                     root + back * (length * notch) + across * (lag * 0.6f), tip + across * spread,
                     root - back * (length * 0.12f) + across * (spread * 0.22f)},
                    2.5f);
+}
+
+creatures::FacePlan swimmerEyes(const SwimmerPlan& plan, float t, float phase, float apart, float radius, float brow)
+{
+    const Vec2 at = spineAt(plan, t, phase);
+    return {at + Vec2{0, -apart}, at + Vec2{0, apart}, radius, {0.9f, 0}, brow, creatures::backwards};
 }
 
 Shape sideFin(const SwimmerPlan& plan, float t, float phase, float side, float reach, float chord, float sweep)

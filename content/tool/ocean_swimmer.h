@@ -2,6 +2,7 @@
 // sways more towards the tail, and the fins that ride on it. Seen from above, facing +x.
 #pragma once
 
+#include "content/tool/creature_kit.h"
 #include "content/tool/shape.h"
 
 #include <vector>
@@ -26,6 +27,8 @@ float halfWidthAt(const SwimmerPlan& plan, float t);
 Shape swimmerOutline(const SwimmerPlan& plan, float phase);
 // A forked tail fin at the tail's root, `length` long and `spread` to either side.
 Shape tailFin(const SwimmerPlan& plan, float phase, float length, float spread, float notch = 0.55f);
+// Eyes either side of the spine at t, `apart` from it, looking ahead.
+creatures::FacePlan swimmerEyes(const SwimmerPlan& plan, float t, float phase, float apart, float radius, float brow);
 // A fin reaching out sideways (side -1 the upper, 1 the lower) from t along the body,
 // swept back by `sweep` degrees.
 Shape sideFin(const SwimmerPlan& plan, float t, float phase, float side, float reach, float chord, float sweep);

@@ -2,6 +2,7 @@
 // deep; reef rock rising out of it; and kelp swaying over it. The sand fills a level's
 // first layer; reef and kelp lie on a second one over it, clear wherever there is none.
 #include "content/tool/ocean_kinds.h"
+#include "content/tool/tile_list.h"
 #include "content/tool/tile_sheet.h"
 
 #include <cmath>
@@ -206,8 +207,7 @@ const char* const sheetName = "oceantiles";
 PictureDef tileSheetPicture()
 {
     std::vector<CellDef> cells;
-    for (const NamedPiece& p : edgePieces())
-        cells.push_back(tileCell(std::string(reef) + p.suffix, rockItems(p.piece)));
+    addEdgeCells(cells, reef, rockItems);
     cells.push_back(tileCell(kelp, kelpItems()));
     constexpr int columns = 5;
     return tileSheet(sheetName, columns, std::move(cells));
@@ -231,13 +231,7 @@ std::vector<PictureDef> tilePictures()
 
 std::vector<TileDefinition> tileDefinitions()
 {
-    std::vector<TileDefinition> tiles;
-    for (const PictureDef& fill : fillPictures())
-        tiles.push_back({fill.name, fill.name, fill.cells.front().name, ""});
-    const PictureDef sheet = tileSheetPicture();
-    for (const CellDef& cell : sheet.cells)
-        tiles.push_back({cell.name, sheet.name, cell.name, ""});
-    return tiles;
+    return stillTiles(tilePictures());
 }
 
 } // namespace art::ocean

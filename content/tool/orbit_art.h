@@ -14,9 +14,7 @@
 namespace art::orbit {
 
 using lab::CreatureArt;
-
-// A still picture `map` with the one named cell `cell`.
-PictureDef stillPicture(const char* map, const char* cell, int width, int height, std::vector<Item> items);
+using lab::stillPicture;
 
 // The made things: bits of junk, astronauts, satellites, the station and the saucer.
 CreatureArt debrisArt();

@@ -13,7 +13,6 @@ namespace {
 
 using namespace creatures;
 
-constexpr Vec2 backwards{-1, 0};
 // The round bodies are drawn to fill their cell, then brought in so their rims and
 // shadows stay clear of its edges.
 constexpr float clearOfEdges = 0.88f;
@@ -51,8 +50,7 @@ std::vector<Item> asteroidItems()
     std::vector<Item> face;
     addEyes(face, {{52, 70}, {76, 70}, 9, {0.2f, 0.1f}, 0.25f});
     addMouth(face, {56, 90}, {64, 86}, {72, 90}, 3);
-    setWeight(face, 1.5f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.5f);
     return body;
 }
 
@@ -73,10 +71,7 @@ std::vector<Item> cometItems()
     body.push_back({ellipse({200, 34}, 12, 6, -20), shineNew(0.7f)});
     body.push_back({ellipse({200, 34}, 7, 3, -20), shineOld()});
     setWeight(body, 2.4f);
-    std::vector<Item> face;
-    addEyes(face, {{222, 38}, {222, 58}, 9, {0.9f, 0}, 0.45f, backwards});
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{222, 38}, {222, 58}, 9, {0.9f, 0}, 0.45f, backwards}), 1.4f);
     return body;
 }
 
@@ -96,8 +91,7 @@ std::vector<Item> moonItems()
     addSleepyFace(face, {64, 64}, 14);
     addBlush(face, {36, 74}, 7);
     addBlush(face, {92, 74}, 7);
-    setWeight(face, 1.5f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.5f);
     scaleItems(body, {64, 64}, clearOfEdges);
     return body;
 }
@@ -117,8 +111,7 @@ std::vector<Item> planetItems()
     std::vector<Item> face;
     addEyes(face, {{50, 62}, {78, 62}, 10, {0, 0.2f}, 0.2f});
     addMouth(face, {56, 84}, {64, 80}, {72, 84}, 3.5f);
-    setWeight(face, 1.5f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.5f);
     scaleItems(body, {64, 64}, clearOfEdges);
     return body;
 }
@@ -132,8 +125,7 @@ std::vector<Item> gasGiantItems()
     std::vector<Item> face;
     addEyes(face, {{82, 56}, {110, 56}, 9, {0, 0.25f}});
     addMouth(face, {88, 74}, {96, 79}, {104, 74}, 3.2f);
-    setWeight(face, 1.5f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.5f);
     scaleItems(body, {96, 64}, clearOfEdges);
     return body;
 }

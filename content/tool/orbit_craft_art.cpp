@@ -10,7 +10,6 @@ namespace {
 
 using namespace creatures;
 
-constexpr Vec2 backwards{-1, 0}; // the top of a face seen from above
 // Drawn to fill their cell, then brought in so their rims and shadows stay clear of it.
 constexpr float clearOfEdges = 0.88f;
 
@@ -53,8 +52,7 @@ std::vector<Item> debrisItems()
     std::vector<Item> face;
     addEyes(face, {{50, 74}, {74, 72}, 10, {0.1f, -0.3f}, -0.4f});
     addMouth(face, {57, 92}, {62, 88}, {67, 92}, 3);
-    setWeight(face, 1.5f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.5f);
     return body;
 }
 
@@ -80,8 +78,7 @@ std::vector<Item> astronautItems()
     std::vector<Item> face;
     addEyes(face, {{54, 52}, {74, 52}, 8, {0.2f, 0.2f}});
     addMouth(face, {59, 63}, {64, 67}, {69, 63}, 2.5f);
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.4f);
     scaleItems(body, {64, 60}, clearOfEdges * 0.94f);
     return body;
 }
@@ -103,10 +100,7 @@ std::vector<Item> satelliteItems()
     body.push_back({roundRect({124, 26}, 22, 4, 4), shineNew(0.5f)});
     body.push_back({polyline({{108, 25}, {128, 25}}, 3), shineOld()});
     setWeight(body, 2.4f);
-    std::vector<Item> face;
-    addEyes(face, {{138, 38}, {138, 58}, 8.5f, {0.85f, 0}, 0, backwards});
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{138, 38}, {138, 58}, 8.5f, {0.85f, 0}, 0, backwards}), 1.4f);
     return body;
 }
 
@@ -136,8 +130,7 @@ std::vector<Item> stationItems()
     std::vector<Item> face;
     addEyes(face, {{119, 78}, {137, 78}, 7.5f, {0, 0.3f}});
     addMouth(face, {122, 91}, {128, 95}, {134, 91}, 2.5f);
-    setWeight(face, 1.3f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.3f);
     return body;
 }
 
@@ -161,21 +154,12 @@ std::vector<Item> saucerItems()
     std::vector<Item> face;
     addEyes(face, {{73, 42}, {87, 42}, 6.5f, {0, 0.5f}, 0.5f});
     addMouth(face, {75, 54}, {80, 51}, {85, 54}, 2.2f);
-    setWeight(face, 1.2f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.2f);
     scaleItems(body, {80, 48}, clearOfEdges);
     return body;
 }
 
 } // namespace
-
-PictureDef stillPicture(const char* map, const char* cell, int width, int height, std::vector<Item> items)
-{
-    PictureDef picture = singleCellPicture(map, width, height, std::move(items));
-    picture.alwaysNeeded = false;
-    picture.cells[0].name = cell;
-    return picture;
-}
 
 CreatureArt debrisArt()
 {

@@ -2,6 +2,7 @@
 // orbit level at 300, so junk and energy are eaten at once, and the moons and planets
 // are the level's dangers until the goo outgrows them. As everywhere, a kind larger
 // than the goo swallows it, and the goo eats any kind smaller than itself.
+#include "content/tool/kind_kit.h"
 #include "content/tool/orbit_creatures.h"
 
 #include "content/tool/orbit_art.h"
@@ -11,56 +12,18 @@ namespace art::orbit {
 namespace {
 
 // A ball 0.77 of its picture across: the share of its box that it covers.
-constexpr double roundBodyCoverage = 0.785 * 0.77 * 0.77;
-const char* const goo = "greygoo";
-
-Reaction eatsSmallerGoo()
-{
-    return {goo, SizeTest::Smaller, Effect::Eat};
-}
-Reaction jostles(const char* kind)
-{
-    return {kind, SizeTest::All, Effect::Bounce};
-}
-Reaction ignores(const char* kind)
-{
-    return {kind, SizeTest::All, Effect::None};
-}
-Reaction eatsAnythingSmaller()
-{
-    return {anyKind, SizeTest::Smaller, Effect::Eat};
-}
-
-EntityDefinition still(const char* name, const char* map, const char* cell)
-{
-    EntityDefinition d;
-    d.name = name;
-    d.look = {map, cell, ""};
-    return d;
-}
-
-// Craft that steer face where they go, turning smoothly.
-void facesAhead(EntityDefinition& d, double degreesPerSecond)
-{
-    d.facesWhereItGoes = true;
-    d.turnsSmoothly = true;
-    d.maxTurnDegrees = degreesPerSecond;
-}
+constexpr double roundBodyCoverage = roundCoverage * 0.77 * 0.77;
 
 EntityDefinition debris()
 {
-    EntityDefinition d = still("orbit_debris", "orbit_debris", "orbit_debris");
-    d.sounds.eaten = "eat_small";
-    d.effectColour = hex(0xe8b640);
-    d.areaCoverage = 0.6;
-    d.shapes = {hitCircle(0.38)};
+    EntityDefinition d = food("orbit_debris", "eat_small", hex(0xe8b640), 0.6, {hitCircle(0.38)});
     d.guide = {5, 400, "passive junk that tumbles along (movedirection, angularvel) and is eaten at once"};
     return d;
 }
 
 EntityDefinition astronaut()
 {
-    EntityDefinition d = still("orbit_astronaut", "orbit_astronaut", "orbit_astronaut");
+    EntityDefinition d = still("orbit_astronaut");
     d.sounds.eaten = "eat_squeak";
     d.effectColour = hex(0xf2f4f7);
     d.areaCoverage = 0.5;
@@ -73,7 +36,7 @@ EntityDefinition astronaut()
 
 EntityDefinition satellite()
 {
-    EntityDefinition d = still("orbit_satellite", "orbit_satellite", "orbit_satellite");
+    EntityDefinition d = still("orbit_satellite");
     d.sounds.eaten = "eat_crunch";
     d.effectColour = hex(0x6f9be0);
     d.aspectRatio = 256.0 / 96;
@@ -87,7 +50,7 @@ EntityDefinition satellite()
 
 EntityDefinition station()
 {
-    EntityDefinition d = still("orbit_station", "orbit_station", "orbit_station");
+    EntityDefinition d = still("orbit_station");
     d.sounds = {"eat_gulp", "", "", "hum_loop"};
     d.effectColour = hex(0xe9ecf1);
     d.aspectRatio = 256.0 / 160;
@@ -101,7 +64,7 @@ EntityDefinition station()
 
 EntityDefinition saucer()
 {
-    EntityDefinition d = still("orbit_saucer", "orbit_saucer", "orbit_saucer");
+    EntityDefinition d = still("orbit_saucer");
     d.sounds = {"eat_crunch", "bite", "hurt", "hum_loop"};
     d.effectColour = hex(0xa98be0);
     d.aspectRatio = 160.0 / 96;
@@ -115,12 +78,7 @@ EntityDefinition saucer()
 
 EntityDefinition asteroid()
 {
-    EntityDefinition d = still("orbit_asteroid", "orbit_asteroid", "orbit_asteroid");
-    d.sounds.eaten = "eat_crunch";
-    d.effectColour = hex(0x9a8570);
-    d.areaCoverage = 0.72;
-    d.shapes = {hitCircle(0.4)};
-    d.reactions = {jostles("orbit_asteroid"), eatsSmallerGoo()};
+    EntityDefinition d = jostlingBody(still("orbit_asteroid"), "eat_crunch", hex(0x9a8570), 0.72, 0.4);
     d.guide = {40, 20000,
                "rocks that tumble and knock into each other (movedirection, angularvel); big ones crush a "
                "smaller goo"};
@@ -129,7 +87,7 @@ EntityDefinition asteroid()
 
 EntityDefinition comet()
 {
-    EntityDefinition d = still("orbit_comet", "orbit_comet", "orbit_comet");
+    EntityDefinition d = still("orbit_comet");
     d.sounds = {"eat_gulp", "", "", ""};
     d.effectColour = hex(0xbfefff);
     d.aspectRatio = 256.0 / 96;
@@ -141,14 +99,15 @@ EntityDefinition comet()
     return d;
 }
 
+// Moons and planets: balls that knock into others of their kind and swallow a smaller goo.
+EntityDefinition roundBody(const char* name, Rgba colour)
+{
+    return jostlingBody(still(name), "eat_gulp", colour, roundBodyCoverage, 0.38);
+}
+
 EntityDefinition moon()
 {
-    EntityDefinition d = still("orbit_moon", "orbit_moon", "orbit_moon");
-    d.sounds.eaten = "eat_gulp";
-    d.effectColour = hex(0xcfd0d4);
-    d.areaCoverage = roundBodyCoverage;
-    d.shapes = {hitCircle(0.38)};
-    d.reactions = {jostles("orbit_moon"), eatsSmallerGoo()};
+    EntityDefinition d = roundBody("orbit_moon", hex(0xcfd0d4));
     d.guide = {800, 60000,
                "passive giant that drifts or orbits (movedirection, pathfollow); it swallows a smaller "
                "goo"};
@@ -157,19 +116,14 @@ EntityDefinition moon()
 
 EntityDefinition planet()
 {
-    EntityDefinition d = still("orbit_planet", "orbit_planet", "orbit_planet");
-    d.sounds.eaten = "eat_gulp";
-    d.effectColour = hex(0xd8703e);
-    d.areaCoverage = roundBodyCoverage;
-    d.shapes = {hitCircle(0.38)};
-    d.reactions = {jostles("orbit_planet"), eatsSmallerGoo()};
+    EntityDefinition d = roundBody("orbit_planet", hex(0xd8703e));
     d.guide = {2000, 80000, "passive giant on a wide orbit (pathfollow, loop); it swallows a smaller goo"};
     return d;
 }
 
 EntityDefinition gasGiant()
 {
-    EntityDefinition d = still("orbit_gasgiant", "orbit_gasgiant", "orbit_gasgiant");
+    EntityDefinition d = still("orbit_gasgiant");
     d.sounds.eaten = "eat_gulp";
     d.effectColour = hex(0xe0b27a);
     d.aspectRatio = 192.0 / 128;
@@ -183,12 +137,8 @@ EntityDefinition gasGiant()
 // The game's code makes both energy kinds sparkle; they are treats, never dangers.
 EntityDefinition energy(const char* name, const char* map, Rgba colour)
 {
-    EntityDefinition d = still(name, map, map);
-    d.sounds.eaten = "zap";
-    d.effectColour = colour;
-    d.areaCoverage = 0.5;
+    EntityDefinition d = food(still(name, map), "zap", colour, 0.5, {hitCircle(0.34)});
     d.wobbles = true;
-    d.shapes = {hitCircle(0.34)};
     d.guide = {20, 2000, "special treat that sparkles and drifts (movedirection); harmless"};
     return d;
 }

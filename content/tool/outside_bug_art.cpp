@@ -11,14 +11,6 @@ namespace {
 
 using namespace creatures;
 
-constexpr float pi = 3.14159265f;
-constexpr Vec2 backwards{-1, 0}; // the top of a face seen from above
-
-float wave(float phase)
-{
-    return std::sin(2 * pi * phase);
-}
-
 // A sunflower seed: a dark teardrop with pale stripes along it.
 std::vector<Item> seedItems()
 {
@@ -79,10 +71,7 @@ std::vector<Item> aphidItems(float phase)
     body.push_back({ellipse({54, 36}, 18, 6, -8), shineNew(0.55f)});
     body.push_back({ellipse({54, 37}, 10, 3.5f, -8), shineOld()});
     setWeight(body, 2.4f);
-    std::vector<Item> face;
-    addEyes(face, {{104, 40}, {104, 56}, 7.5f, {0.7f, 0}, -0.4f, backwards});
-    setWeight(face, 1.3f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{104, 40}, {104, 56}, 7.5f, {0.7f, 0}, -0.4f, backwards}), 1.3f);
     return body;
 }
 
@@ -111,10 +100,7 @@ std::vector<Item> antItems(float phase)
     body.push_back({ellipse({38, 37}, 8, 3, -12), shineOld()});
     body.push_back({ellipse({128, 39}, 7, 3.5f, -20), shineNew(0.5f)});
     setWeight(body, 2.5f);
-    std::vector<Item> face;
-    addEyes(face, {{138, 41}, {138, 55}, 6.5f, {0.8f, 0}, 0, backwards});
-    setWeight(face, 1.3f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{138, 41}, {138, 55}, 6.5f, {0.8f, 0}, 0, backwards}), 1.3f);
     return body;
 }
 
@@ -139,10 +125,7 @@ std::vector<Item> ladybirdItems(float phase)
     body.push_back({ellipse({50, 30}, 20, 8, -20), shineNew(0.7f)});
     body.push_back({ellipse({50, 30}, 11, 4, -20), shineOld()});
     setWeight(body, 2.4f);
-    std::vector<Item> face;
-    addEyes(face, {{114, 48}, {114, 64}, 7, {0.8f, 0}, 0, backwards});
-    setWeight(face, 1.3f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{114, 48}, {114, 64}, 7, {0.8f, 0}, 0, backwards}), 1.3f);
     return body;
 }
 
@@ -183,20 +166,14 @@ void addFeelers(std::vector<Item>& items, Vec2 head, float reach, float spread, 
 
 CreatureArt seedArt()
 {
-    PictureDef picture = singleCellPicture("outside_seed", 128, 80, seedItems());
-    picture.alwaysNeeded = false;
-    picture.cells[0].name = "outside_seed";
-    return {std::move(picture), std::nullopt};
+    return {lab::stillPicture("outside_seed", 128, 80, seedItems()), std::nullopt};
 }
 
 CreatureArt leafArt()
 {
     std::vector<Item> leaf = leafItems();
     creatures::scaleItems(leaf, {64, 48}, kFitInCell);
-    PictureDef picture = singleCellPicture("outside_leaf", 128, 96, leaf);
-    picture.alwaysNeeded = false;
-    picture.cells[0].name = "outside_leaf";
-    return {std::move(picture), std::nullopt};
+    return {lab::stillPicture("outside_leaf", 128, 96, std::move(leaf)), std::nullopt};
 }
 
 CreatureArt aphidArt()

@@ -11,14 +11,6 @@ namespace {
 
 using namespace creatures;
 
-constexpr float pi = 3.14159265f;
-constexpr Vec2 backwards{-1, 0}; // the top of a face seen from above
-
-float wave(float phase)
-{
-    return std::sin(2 * pi * phase);
-}
-
 // A woodlouse: a slate-grey oval of overlapping plates on a fringe of little legs.
 std::vector<Item> woodlouseItems(float phase)
 {
@@ -45,10 +37,7 @@ std::vector<Item> woodlouseItems(float phase)
     body.push_back({ellipse({66, 30}, 30, 7, -4), shineNew(0.5f)});
     body.push_back({ellipse({66, 31}, 16, 3.5f, -4), shineOld()});
     setWeight(body, 2.6f);
-    std::vector<Item> face;
-    addEyes(face, {{142, 44}, {142, 60}, 6, {0.8f, 0}, -0.2f, backwards});
-    setWeight(face, 1.3f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{142, 44}, {142, 60}, 6, {0.8f, 0}, -0.2f, backwards}), 1.3f);
     return body;
 }
 
@@ -86,8 +75,7 @@ std::vector<Item> wormItems(float phase)
     addEyes(face, {nose + Vec2{-6, -6}, nose + Vec2{-6, 6}, 5, {0.8f, 0}, 0, backwards});
     addBlush(face, nose + Vec2{-16, -11}, 4);
     addBlush(face, nose + Vec2{-16, 11}, 4);
-    setWeight(face, 1.2f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.2f);
     return body;
 }
 
@@ -116,10 +104,7 @@ std::vector<Item> beetleItems(float phase)
     body.push_back({ellipse({62, 34}, 24, 6, -6), shineNew(0.6f)});
     body.push_back({ellipse({62, 34}, 13, 3.5f, -6), shineOld()});
     setWeight(body, 2.8f);
-    std::vector<Item> face;
-    addEyes(face, {{150, 55}, {150, 73}, 6.5f, {0.8f, 0}, 0.8f, backwards});
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{150, 55}, {150, 73}, 6.5f, {0.8f, 0}, 0.8f, backwards}), 1.4f);
     return body;
 }
 
@@ -152,8 +137,7 @@ std::vector<Item> spiderItems(float phase)
     addEyes(face, {{138, 88}, {138, 104}, 7.5f, {0.8f, 0}, 0.7f, backwards});
     for (Vec2 at : {Vec2{128, 80}, Vec2{128, 112}, Vec2{146, 82}, Vec2{146, 110}})
         face.push_back({circle(at, 3), Look{ink}.as(Finish::Dome).bare()});
-    setWeight(face, 1.5f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.5f);
     return body;
 }
 

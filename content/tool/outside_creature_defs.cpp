@@ -3,72 +3,26 @@
 // millimetres, so one kind spans the same areas in every level while the real size
 // of what the goo meets climbs. Kinds larger than the goo eat it when they are eaters;
 // the goo eats every kind smaller than itself.
+#include "content/tool/kind_kit.h"
 #include "content/tool/outside_creatures.h"
 
 namespace art::outside {
 
 namespace {
 
-const char* const goo = "greygoo";
-
-Reaction eatsSmallerGoo()
-{
-    return {goo, SizeTest::Smaller, Effect::Eat};
-}
-Reaction jostles(const char* kind)
-{
-    return {kind, SizeTest::All, Effect::Bounce};
-}
-Reaction eatsSmaller(const char* kind)
-{
-    return {kind, SizeTest::Smaller, Effect::Eat};
-}
-
-EntityDefinition still(const char* name)
-{
-    EntityDefinition d;
-    d.name = name;
-    d.look = {name, name, ""};
-    return d;
-}
-
-EntityDefinition animated(const char* name)
-{
-    EntityDefinition d;
-    d.name = name;
-    d.look = {"", "", name};
-    return d;
-}
-
-// Walkers face where they go, turning smoothly.
-void facesAhead(EntityDefinition& d, double degreesPerSecond)
-{
-    d.facesWhereItGoes = true;
-    d.turnsSmoothly = true;
-    d.maxTurnDegrees = degreesPerSecond;
-}
-
 EntityDefinition seed()
 {
-    EntityDefinition d = still("outside_seed");
-    d.sounds.eaten = "eat_crunch";
-    d.effectColour = hex(0x8a7d6e);
+    EntityDefinition d = food("outside_seed", "eat_crunch", hex(0x8a7d6e), 0.62, {hitRect(0.86, 0.42)});
     d.aspectRatio = 128.0 / 80;
-    d.areaCoverage = 0.62;
-    d.shapes = {hitRect(0.86, 0.42)};
     d.guide = {15, 150, "passive prey that tumbles about (movedirection, stayinlevel), eaten at once"};
     return d;
 }
 
 EntityDefinition leaf()
 {
-    EntityDefinition d = still("outside_leaf");
-    d.sounds.eaten = "eat_small";
-    d.effectColour = hex(0xd8893a);
+    EntityDefinition d = food("outside_leaf", "eat_small", hex(0xd8893a), 0.62, {hitCircle(0.38)});
     d.aspectRatio = 128.0 / 96;
-    d.areaCoverage = 0.62;
     d.wobbles = true;
-    d.shapes = {hitCircle(0.38)};
     d.guide = {30, 600, "passive litter that drifts (movedirection); woodlice and worms eat it too"};
     return d;
 }
@@ -172,7 +126,7 @@ EntityDefinition spider()
     d.areaCoverage = 0.42;
     facesAhead(d, 140);
     d.shapes = {hitCircle(0.3, -0.06)};
-    d.reactions = {jostles("outside_spider"), eatsSmallerGoo(), {anyKind, SizeTest::Smaller, Effect::Eat}};
+    d.reactions = {jostles("outside_spider"), eatsSmallerGoo(), eatsAnythingSmaller()};
     d.guide = {1500, 8000,
                "danger on its round (pathfollow, attack when prey comes near) that eats whatever is smaller"};
     return d;

@@ -6,6 +6,7 @@
 
 #include "content/tool/creature_kit.h"
 #include "content/tool/scene_kit.h"
+#include "content/tool/tile_list.h"
 #include "content/tool/tile_sheet.h"
 
 #include <cmath>
@@ -233,13 +234,7 @@ PictureDef litterSheet()
 
 std::vector<TileDefinition> tileDefinitions()
 {
-    std::vector<TileDefinition> tiles;
-    for (const PictureDef& fill : {soilTile(), mossTile()})
-        tiles.push_back({fill.name, fill.name, fill.cells.front().name, ""});
-    const PictureDef sheet = litterSheet();
-    for (const CellDef& cell : sheet.cells)
-        tiles.push_back({cell.name, sheet.name, cell.name, ""});
-    return tiles;
+    return stillTiles({soilTile(), mossTile(), litterSheet()});
 }
 
 } // namespace art::outside

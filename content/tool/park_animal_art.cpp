@@ -11,14 +11,7 @@ namespace {
 
 using namespace creatures;
 
-constexpr Vec2 backwards{-1, 0}; // the top of a face seen from above
-constexpr float pi = 3.14159265f;
 constexpr int frames = 4;
-
-float wave(float phase)
-{
-    return std::sin(2 * pi * phase);
-}
 
 // A pigeon: a plump blue-grey body, wings folded along its flanks, a fan of tail at
 // the back and the green and violet sheen round its neck.
@@ -46,10 +39,7 @@ std::vector<Item> pigeonItems(float phase)
     body.push_back({ellipse({58, 34}, 16, 6, -8), shineNew(0.45f)});
     body.push_back({ellipse({58, 35}, 9, 3, -8), shineOld()});
     setWeight(body, 2.4f);
-    std::vector<Item> face;
-    addEyes(face, {{106 + bob, 40}, {106 + bob, 56}, 5.5f, {0.7f, 0}, -0.4f, backwards});
-    setWeight(face, 1.3f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{106 + bob, 40}, {106 + bob, 56}, 5.5f, {0.7f, 0}, -0.4f, backwards}), 1.3f);
     return inset(std::move(body), {128, 96});
 }
 
@@ -87,10 +77,7 @@ std::vector<Item> squirrelItems(float phase)
     body.push_back({ellipse({84, 35}, 14, 5, -8), shineNew(0.45f)});
     body.push_back({ellipse({84, 36}, 8, 3, -8), shineOld()});
     setWeight(body, 2.4f);
-    std::vector<Item> face;
-    addEyes(face, {{136, 39}, {136, 57}, 7, {0.7f, 0}, -0.5f, backwards});
-    setWeight(face, 1.3f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{136, 39}, {136, 57}, 7, {0.7f, 0}, -0.5f, backwards}), 1.3f);
     return inset(std::move(body), {160, 96});
 }
 
@@ -113,10 +100,7 @@ std::vector<Item> duckItems()
     body.push_back({ellipse({64, 34}, 9, 3, -6), shineOld()});
     body.push_back({ellipse({108, 40}, 6, 3, -20), shineNew(0.6f)});
     setWeight(body, 2.4f);
-    std::vector<Item> face;
-    addEyes(face, {{117, 39}, {117, 57}, 5.5f, {0.7f, 0}, 0, backwards});
-    setWeight(face, 1.3f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{117, 39}, {117, 57}, 5.5f, {0.7f, 0}, 0, backwards}), 1.3f);
     return body;
 }
 
@@ -156,10 +140,7 @@ std::vector<Item> catItems(float phase)
     body.push_back({ellipse({72, 33}, 16, 6, -6), shineNew(0.4f)});
     body.push_back({ellipse({72, 34}, 9, 3, -6), shineOld()});
     setWeight(body, 2.4f);
-    std::vector<Item> face;
-    addEyes(face, {{134, 39}, {134, 57}, 7, {0.75f, 0}, 0.15f, backwards});
-    setWeight(face, 1.3f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{134, 39}, {134, 57}, 7, {0.75f, 0}, 0.15f, backwards}), 1.3f);
     return inset(std::move(body), {160, 96});
 }
 
@@ -186,10 +167,7 @@ std::vector<Item> dogItems(float phase)
     body.push_back({ellipse({74, 32}, 18, 5, -4), shineNew(0.4f)});
     body.push_back({ellipse({74, 33}, 10, 3, -4), shineOld()});
     setWeight(body, 2.4f);
-    std::vector<Item> face;
-    addEyes(face, {{145, 39}, {145, 57}, 6.5f, {0.8f, 0}, 0.5f, backwards});
-    setWeight(face, 1.3f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{145, 39}, {145, 57}, 6.5f, {0.8f, 0}, 0.5f, backwards}), 1.3f);
     return inset(std::move(body), {176, 96});
 }
 
@@ -203,11 +181,8 @@ std::vector<Item> inset(std::vector<Item> items, Vec2 size)
 
 PictureDef stillPicture(const char* map, const char* cell, int width, int height, std::vector<Item> items)
 {
-    PictureDef picture = singleCellPicture(
-        map, width, height, inset(std::move(items), {static_cast<float>(width), static_cast<float>(height)}));
-    picture.alwaysNeeded = false;
-    picture.cells[0].name = cell;
-    return picture;
+    return lab::stillPicture(map, cell, width, height,
+                             inset(std::move(items), {static_cast<float>(width), static_cast<float>(height)}));
 }
 
 lab::CreatureArt pigeonArt()

@@ -3,6 +3,7 @@
 // goo's size in metres there, so the same kind is drawn at the area that suits the
 // level. Kinds larger than the goo eat it or run it down; the goo eats kinds smaller
 // than itself.
+#include "content/tool/kind_kit.h"
 #include "content/tool/park_art.h"
 #include "content/tool/park_creatures.h"
 
@@ -10,53 +11,15 @@ namespace art::park {
 
 namespace {
 
-constexpr double roundCoverage = 0.785; // a circle's share of its box
-const char* const goo = "greygoo";
-
-Reaction eatsSmallerGoo()
-{
-    return {goo, SizeTest::Smaller, Effect::Eat};
-}
-Reaction eatsSmaller(const char* kind)
-{
-    return {kind, SizeTest::Smaller, Effect::Eat};
-}
-Reaction jostles(const char* kind)
-{
-    return {kind, SizeTest::All, Effect::Bounce};
-}
 // Machines and sprays hurt a goo they cannot be eaten by, whatever they are.
-Reaction hurtsSmallerGoo()
+Reaction hurtsGooNoBigger()
 {
-    return {goo, SizeTest::SmallerEqual, Effect::Damage};
-}
-
-EntityDefinition still(const char* name, const char* cell)
-{
-    EntityDefinition d;
-    d.name = name;
-    d.look = {cell, cell, ""};
-    return d;
-}
-
-EntityDefinition animated(const char* name, const char* animation)
-{
-    EntityDefinition d;
-    d.name = name;
-    d.look = {"", "", animation};
-    return d;
-}
-
-void facesAhead(EntityDefinition& d, double degreesPerSecond)
-{
-    d.facesWhereItGoes = true;
-    d.turnsSmoothly = true;
-    d.maxTurnDegrees = degreesPerSecond;
+    return {gooKind, SizeTest::SmallerEqual, Effect::Damage};
 }
 
 EntityDefinition pigeon()
 {
-    EntityDefinition d = animated("park_pigeon", "park_pigeon");
+    EntityDefinition d = animated("park_pigeon");
     d.sounds.eaten = "eat_squeak";
     d.effectColour = hex(0x8c99ad);
     d.aspectRatio = 128.0 / 96;
@@ -70,7 +33,7 @@ EntityDefinition pigeon()
 
 EntityDefinition squirrel()
 {
-    EntityDefinition d = animated("park_squirrel", "park_squirrel");
+    EntityDefinition d = animated("park_squirrel");
     d.sounds.eaten = "eat_squeak";
     d.effectColour = hex(0xc8692e);
     d.aspectRatio = 160.0 / 96;
@@ -83,19 +46,19 @@ EntityDefinition squirrel()
 
 EntityDefinition football()
 {
-    EntityDefinition d = still("park_football", "park_football");
+    EntityDefinition d = still("park_football");
     d.sounds.eaten = "puff";
     d.effectColour = hex(0xf4f4f0);
     d.areaCoverage = roundCoverage;
     d.shapes = {hitCircle(0.44)};
-    d.reactions = {jostles("park_football"), jostles(goo)};
+    d.reactions = {jostles("park_football"), jostles(gooKind)};
     d.guide = {20, 300, "passive prey kicked across the grass (movedirection), bouncing off a bigger goo"};
     return d;
 }
 
 EntityDefinition duck()
 {
-    EntityDefinition d = still("park_duck", "park_duck");
+    EntityDefinition d = still("park_duck");
     d.sounds.eaten = "eat_squish";
     d.effectColour = hex(0x2f8a4a);
     d.aspectRatio = 1.5;
@@ -126,7 +89,7 @@ EntityDefinition cat()
 
 EntityDefinition dog()
 {
-    EntityDefinition d = animated("park_dog", "park_dog");
+    EntityDefinition d = animated("park_dog");
     d.sounds = {"eat_gulp", "bite", "", ""};
     d.effectColour = hex(0xd8a86a);
     d.aspectRatio = 176.0 / 96;
@@ -141,34 +104,30 @@ EntityDefinition dog()
 
 EntityDefinition bicycle()
 {
-    EntityDefinition d = still("park_bicycle", "park_bicycle");
+    EntityDefinition d = still("park_bicycle");
     d.sounds = {"eat_crunch", "", "", ""};
     d.effectColour = hex(0x2f9fd8);
     d.aspectRatio = 2.4;
     d.areaCoverage = 0.45;
     facesAhead(d, 150);
     d.shapes = {hitRect(0.92, 0.34)};
-    d.reactions = {hurtsSmallerGoo()};
+    d.reactions = {hurtsGooNoBigger()};
     d.guide = {200, 2000, "traffic on the paths (pathfollow, loop) that runs over a goo no bigger than itself"};
     return d;
 }
 
 EntityDefinition bench()
 {
-    EntityDefinition d = still("park_bench", "park_bench");
-    d.sounds.eaten = "eat_crunch";
-    d.effectColour = hex(0xb27340);
+    EntityDefinition d = food("park_bench", "eat_crunch", hex(0xb27340), 0.8, {hitRect(0.94, 0.36)});
     d.aspectRatio = 2.4;
-    d.areaCoverage = 0.8;
     d.pushesOffItsFaces = true;
-    d.shapes = {hitRect(0.94, 0.36)};
     d.guide = {300, 3000, "still prey beside the paths (stationary): food for later in the level"};
     return d;
 }
 
 EntityDefinition lawnmower()
 {
-    EntityDefinition d = still("park_lawnmower", "park_lawnmower");
+    EntityDefinition d = still("park_lawnmower");
     d.sounds = {"eat_crunch", "", "", "engine_loop"};
     d.effectColour = hex(0xd83a30);
     d.aspectRatio = 160.0 / 112;
@@ -176,7 +135,7 @@ EntityDefinition lawnmower()
     facesAhead(d, 90);
     d.pushesOffItsFaces = true;
     d.shapes = {hitRect(0.9, 0.66)};
-    d.reactions = {hurtsSmallerGoo(), {anyKind, SizeTest::Smaller, Effect::Eat}};
+    d.reactions = {hurtsGooNoBigger(), eatsAnythingSmaller()};
     d.guide = {600, 8000,
                "hazard mowing stripes (pathfollow): it shreds a goo no bigger than itself and swallows any smaller "
                "thing in its way"};
@@ -185,7 +144,7 @@ EntityDefinition lawnmower()
 
 EntityDefinition keeper()
 {
-    EntityDefinition d = still("park_keeper", "park_keeper");
+    EntityDefinition d = still("park_keeper");
     d.sounds = {"eat_gulp", "shoot", "", ""};
     d.effectColour = hex(0x3e7a4a);
     d.aspectRatio = 128.0 / 112;
@@ -201,7 +160,7 @@ EntityDefinition keeper()
 
 EntityDefinition hoseSpray()
 {
-    EntityDefinition d = still("park_hosespray", "park_hosespray");
+    EntityDefinition d = still("park_hosespray");
     d.sounds = {"puff", "zap", "", ""};
     d.effectColour = hex(0x4fb0e8);
     d.areaCoverage = 0.45;
@@ -209,7 +168,7 @@ EntityDefinition hoseSpray()
     d.lifeSeconds = 2.5;
     d.touchesOnlyTheGoo = true;
     d.shapes = {hitCircle(0.24, 0.1)};
-    d.reactions = {{goo, SizeTest::SmallerEqual, Effect::DamageDestroySelf}};
+    d.reactions = {{gooKind, SizeTest::SmallerEqual, Effect::DamageDestroySelf}};
     d.guide = {40, 400,
                "the keeper's shot (type shot, movedirection): it stings a goo no bigger than the keeper's spray and is "
                "gone, dries up after 2.5 s"};
@@ -218,11 +177,7 @@ EntityDefinition hoseSpray()
 
 EntityDefinition tree()
 {
-    EntityDefinition d = still("park_tree", "park_tree");
-    d.sounds.eaten = "eat_crunch";
-    d.effectColour = hex(0x3f8f3a);
-    d.areaCoverage = 0.8;
-    d.shapes = {hitCircle(0.4)};
+    EntityDefinition d = food("park_tree", "eat_crunch", hex(0x3f8f3a), 0.8, {hitCircle(0.4)});
     d.guide = {500, 20000, "still prey (stationary): the last big meals of a level"};
     return d;
 }

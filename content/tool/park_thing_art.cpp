@@ -12,8 +12,6 @@ namespace {
 
 using namespace creatures;
 
-constexpr Vec2 backwards{-1, 0}; // the top of a face seen from above
-
 // A football: white, its black patches round the middle one.
 std::vector<Item> footballItems()
 {
@@ -55,10 +53,7 @@ std::vector<Item> bicycleItems()
     body.push_back({ellipse({102, 32}, 7, 3, -10), shineNew(0.6f)});
     body.push_back({ellipse({102, 32}, 4, 2, -10), shineOld()});
     setWeight(body, 2.2f);
-    std::vector<Item> face;
-    addEyes(face, {{123, 35}, {123, 45}, 4, {0.8f, 0}, 0, backwards});
-    setWeight(face, 1.1f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{123, 35}, {123, 45}, 4, {0.8f, 0}, 0, backwards}), 1.1f);
     return body;
 }
 
@@ -109,10 +104,7 @@ std::vector<Item> lawnmowerItems()
     body.push_back({roundRect({80, 30}, 30, 4, 4, -2), shineNew(0.5f)});
     body.push_back({polyline({{60, 30}, {100, 29}}, 3), shineOld()});
     setWeight(body, 2.4f);
-    std::vector<Item> face;
-    addEyes(face, {{148, 40}, {148, 72}, 8, {0.8f, 0}, 0.6f, backwards});
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{148, 40}, {148, 72}, 8, {0.8f, 0}, 0.6f, backwards}), 1.4f);
     return body;
 }
 
@@ -137,10 +129,7 @@ std::vector<Item> keeperItems()
     body.push_back({ellipse({56, 44}, 10, 5, -20), shineNew(0.45f)});
     body.push_back({ellipse({56, 45}, 6, 3, -20), shineOld()});
     setWeight(body, 2.4f);
-    std::vector<Item> face;
-    addEyes(face, {{93, 48}, {93, 64}, 5.5f, {0.8f, 0}, 0.6f, backwards});
-    setWeight(face, 1.3f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{93, 48}, {93, 64}, 5.5f, {0.8f, 0}, 0.6f, backwards}), 1.3f);
     return body;
 }
 

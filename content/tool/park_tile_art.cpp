@@ -3,6 +3,7 @@
 #include "content/tool/creature_kit.h"
 #include "content/tool/park_art.h"
 #include "content/tool/scene_kit.h"
+#include "content/tool/tile_list.h"
 #include "content/tool/tile_sheet.h"
 
 #include <cmath>
@@ -215,8 +216,7 @@ PictureDef tileSheetPicture()
 {
     std::vector<CellDef> cells;
     for (const Terrain& t : terrains)
-        for (const NamedPiece& p : edgePieces())
-            cells.push_back(tileCell(std::string(t.name) + p.suffix, t.items(p.piece)));
+        addEdgeCells(cells, t.name, t.items);
     constexpr int columns = 6;
     return tileSheet("park_tiles", columns, std::move(cells));
 }
@@ -231,18 +231,19 @@ std::vector<PictureDef> pondFramePictures()
     return frames;
 }
 
-std::vector<PictureDef> fillPictures()
+// The pictures of the tiles that stand still: the fills, then the sheet.
+std::vector<PictureDef> stillPictures()
 {
     return {fillPicture("park_lawn", onLawn()), fillPicture("park_lawndaisies", daisyLawnItems()),
-            fillPicture("park_path", pathItems({Piece::Fill})), fillPicture("park_bed", bedItems({Piece::Fill}))};
+            fillPicture("park_path", pathItems({Piece::Fill})), fillPicture("park_bed", bedItems({Piece::Fill})),
+            tileSheetPicture()};
 }
 
 } // namespace
 
 std::vector<PictureDef> tilePictures()
 {
-    std::vector<PictureDef> pictures = fillPictures();
-    pictures.push_back(tileSheetPicture());
+    std::vector<PictureDef> pictures = stillPictures();
     for (PictureDef& frame : pondFramePictures())
         pictures.push_back(std::move(frame));
     return pictures;
@@ -250,24 +251,14 @@ std::vector<PictureDef> tilePictures()
 
 std::vector<TileDefinition> tileDefinitions()
 {
-    std::vector<TileDefinition> tiles;
-    for (const PictureDef& fill : fillPictures())
-        tiles.push_back({fill.name, fill.name, fill.cells.front().name, ""});
-    const PictureDef sheet = tileSheetPicture();
-    for (const CellDef& cell : sheet.cells)
-        tiles.push_back({cell.name, sheet.name, cell.name, ""});
-    // Where the ripple is missing the water lies still, in its first frame.
-    const PictureDef firstFrame = pondFramePictures().front();
-    tiles.push_back({"park_pond", firstFrame.name, firstFrame.cells.front().name, "park_pond"});
+    std::vector<TileDefinition> tiles = stillTiles(stillPictures());
+    tiles.push_back(animatedTile("park_pond", pondFramePictures()));
     return tiles;
 }
 
 std::vector<AnimationDefinition> tileAnimations()
 {
-    AnimationDefinition ripple{"park_pond", pondCycleSeconds, true, {}};
-    for (const PictureDef& frame : pondFramePictures())
-        ripple.frames.push_back({frame.cells.front().name});
-    return {ripple};
+    return {frameAnimation("park_pond", pondCycleSeconds, pondFramePictures())};
 }
 
 } // namespace art::park

@@ -3,64 +3,17 @@
 // emitters size the food below it and the dangers above it until, on the last level,
 // the knife and the hand are small enough to be eaten. The visitors that sting or swat
 // only do so to a goo smaller than they are; a bigger goo simply eats them.
+#include "content/tool/kind_kit.h"
 #include "content/tool/picnic_creatures.h"
 
 namespace art::picnic {
 
 namespace {
 
-constexpr double roundCoverage = 0.785; // a circle's share of its box
-const char* const goo = "greygoo";
-
-Reaction jostles(const char* kind)
-{
-    return {kind, SizeTest::All, Effect::Bounce};
-}
-Reaction eatsSmaller(const char* kind)
-{
-    return {kind, SizeTest::Smaller, Effect::Eat};
-}
-Reaction ignores(const char* kind)
-{
-    return {kind, SizeTest::All, Effect::None};
-}
-// What a danger does to a goo smaller than itself.
-Reaction hurtsSmallerGoo()
-{
-    return {goo, SizeTest::Smaller, Effect::Damage};
-}
-
-EntityDefinition still(const char* name)
-{
-    EntityDefinition d;
-    d.name = name;
-    d.look = {name, name, ""};
-    return d;
-}
-
-EntityDefinition animated(const char* name)
-{
-    EntityDefinition d;
-    d.name = name;
-    d.look = {"", "", name};
-    return d;
-}
-
-void facesAhead(EntityDefinition& d, double degreesPerSecond)
-{
-    d.facesWhereItGoes = true;
-    d.turnsSmoothly = true;
-    d.maxTurnDegrees = degreesPerSecond;
-}
-
 EntityDefinition crumb()
 {
-    EntityDefinition d = still("table_crumb");
-    d.sounds.eaten = "eat_small";
-    d.effectColour = hex(0xe0a45a);
-    d.areaCoverage = 0.68;
+    EntityDefinition d = food("table_crumb", "eat_small", hex(0xe0a45a), 0.68, {hitCircle(0.4)});
     d.wobbles = true;
-    d.shapes = {hitCircle(0.4)};
     d.guide = {8, 120, "passive prey scattered everywhere (movedirection, slow); eaten at once"};
     return d;
 }
@@ -92,12 +45,8 @@ EntityDefinition cheese()
 
 EntityDefinition sandwich()
 {
-    EntityDefinition d = still("table_sandwich");
-    d.sounds.eaten = "eat_gulp";
-    d.effectColour = hex(0xf6e3b8);
+    EntityDefinition d = food("table_sandwich", "eat_gulp", hex(0xf6e3b8), 0.55, {hitCircle(0.3, -0.06, 0.08)});
     d.aspectRatio = 168.0 / 128;
-    d.areaCoverage = 0.55;
-    d.shapes = {hitCircle(0.3, -0.06, 0.08)};
     d.guide = {150, 900, "big passive prey that drifts slowly (movedirection); the meal that finishes a level"};
     return d;
 }
@@ -171,7 +120,7 @@ EntityDefinition hand()
     d.areaCoverage = 0.6;
     facesAhead(d, 160);
     d.shapes = {hitCircle(0.32, 0.12)};
-    d.reactions = {{goo, SizeTest::Smaller, Effect::Eat}, eatsSmaller("table_fly"), eatsSmaller("table_wasp")};
+    d.reactions = {eatsSmallerGoo(), eatsSmaller("table_fly"), eatsSmaller("table_wasp")};
     d.guide = {300, 5000,
                "shooter (attack with a shot) that swats flies, wasps and a smaller goo, catching what it touches"};
     return d;
@@ -186,10 +135,7 @@ EntityDefinition swat()
     d.areaCoverage = 0.45;
     d.lifeSeconds = 2.5;
     d.shapes = {hitCircle(0.36, 0.1)};
-    d.reactions = {{goo, SizeTest::All, Effect::DamageDestroySelf},
-                   eatsSmaller("table_fly"),
-                   eatsSmaller("table_wasp"),
-                   ignores("table_hand")};
+    d.reactions = {hurtsGooAndIsGone(), eatsSmaller("table_fly"), eatsSmaller("table_wasp"), ignores("table_hand")};
     d.guide = {450, 1200,
                "the hand's shot (movedirection): it buffets the goo and blows away, flattening flies and wasps on "
                "the way; keep it larger than the goo"};

@@ -14,6 +14,7 @@
 namespace art::picnic {
 
 using lab::CreatureArt;
+using lab::stillPicture;
 
 // The food: crumbs, grapes, cheese cubes, sandwiches and watermelon slices.
 CreatureArt crumbArt();

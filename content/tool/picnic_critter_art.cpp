@@ -12,14 +12,7 @@ namespace {
 
 using namespace creatures;
 
-constexpr float pi = 3.14159265f;
-constexpr Vec2 backwards{-1, 0}; // the top of a face seen from above
 constexpr int wingFrames = 4;
-
-float wave(float phase)
-{
-    return std::sin(2 * pi * phase);
-}
 
 // A pair of see-through wings from `root`, swept back by `sweep` degrees from straight
 // out and beating with the phase.
@@ -66,10 +59,7 @@ std::vector<Item> flyItems(float phase)
     body.push_back({ellipse({44, 51}, 6, 2.5f, -20), shineOld()});
     addWings(body, {68, 64}, 52, 20, 42, phase);
     setWeight(body, 2.4f);
-    std::vector<Item> face;
-    addEyes(face, {{96, 52}, {96, 76}, 11, {0.8f, 0}, -0.4f, backwards});
-    setWeight(face, 1.4f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{96, 52}, {96, 76}, 11, {0.8f, 0}, -0.4f, backwards}), 1.4f);
     return body;
 }
 
@@ -98,10 +88,7 @@ std::vector<Item> waspItems(float phase)
     body.push_back({ellipse({48, 43}, 7, 2.5f, -10), shineOld()});
     addWings(body, {94, 56}, 50, 18, 62, phase + 0.25f);
     setWeight(body, 2.4f);
-    std::vector<Item> face;
-    addEyes(face, {{124, 47}, {124, 65}, 7.5f, {0.8f, 0}, 0.7f, backwards});
-    setWeight(face, 1.3f);
-    append(body, std::move(face));
+    addFace(body, eyesOnly({{124, 47}, {124, 65}, 7.5f, {0.8f, 0}, 0.7f, backwards}), 1.3f);
     return body;
 }
 

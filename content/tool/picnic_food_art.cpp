@@ -12,16 +12,6 @@ namespace {
 
 using namespace creatures;
 
-constexpr float pi = 3.14159265f;
-
-PictureDef stillPicture(const char* map, const char* cell, int width, int height, std::vector<Item> items)
-{
-    PictureDef picture = singleCellPicture(map, width, height, std::move(items));
-    picture.alwaysNeeded = false;
-    picture.cells[0].name = cell;
-    return picture;
-}
-
 // A lumpy outline round `c`: one radius per step, evenly spaced.
 Shape lumpy(Vec2 c, const std::vector<float>& radii, float startDegrees = 0)
 {
@@ -49,8 +39,7 @@ std::vector<Item> crumbItems()
     std::vector<Item> face;
     addEyes(face, {c + Vec2{-10, -6}, c + Vec2{12, -6}, 9, {0.1f, 0.4f}});
     addMouth(face, c + Vec2{-4, 12}, c + Vec2{1, 17}, c + Vec2{6, 12}, 3);
-    setWeight(face, 1.5f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.5f);
     return body;
 }
 
@@ -71,8 +60,7 @@ std::vector<Item> grapeItems()
     std::vector<Item> face;
     addEyes(face, {c + Vec2{-13, 0}, c + Vec2{13, 0}, 10.5f, {0.3f, 0.2f}, -0.5f});
     addMouth(face, c + Vec2{-6, 22}, c + Vec2{0, 18}, c + Vec2{6, 22}, 3);
-    setWeight(face, 1.5f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.5f);
     // Drawn larger than its cell, and brought in so that its rims stay clear of the edges.
     scaleItems(body, c, 0.88f);
     return body;
@@ -105,8 +93,7 @@ std::vector<Item> cheeseItems()
     addMouth(face, {56, 88}, {64, 94}, {72, 88}, 3);
     addBlush(face, {42, 82}, 5);
     addBlush(face, {86, 82}, 5);
-    setWeight(face, 1.5f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.5f);
     return body;
 }
 
@@ -142,8 +129,7 @@ std::vector<Item> sandwichItems()
     addMouth(face, {73, 68}, {78, 72}, {83, 68}, 3);
     addBlush(face, {56, 67}, 6);
     addBlush(face, {100, 67}, 6);
-    setWeight(face, 1.5f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.5f);
     return body;
 }
 
@@ -174,8 +160,7 @@ std::vector<Item> watermelonItems()
     std::vector<Item> face;
     addEyes(face, {{66, 34}, {94, 34}, 9.5f, {0, 0.3f}});
     addMouth(face, {68, 54}, {80, 64}, {92, 54}, 3.5f);
-    setWeight(face, 1.5f);
-    append(body, std::move(face));
+    addFace(body, std::move(face), 1.5f);
     // Drawn larger than its cell, and brought in so that its rims stay clear of the edges.
     scaleItems(body, {80, 52}, 0.74f);
     return body;

@@ -12,14 +12,6 @@ namespace {
 
 using namespace creatures;
 
-PictureDef stillPicture(const char* map, const char* cell, int width, int height, std::vector<Item> items)
-{
-    PictureDef picture = singleCellPicture(map, width, height, std::move(items));
-    picture.alwaysNeeded = false;
-    picture.cells[0].name = cell;
-    return picture;
-}
-
 // A bread knife, point first: a long steel blade with a saw-toothed edge below and a
 // wooden handle with two brass rivets.
 std::vector<Item> knifeItems()

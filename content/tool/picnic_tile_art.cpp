@@ -127,8 +127,7 @@ PictureDef juiceTile()
 PictureDef juiceSheet()
 {
     std::vector<CellDef> cells;
-    for (const NamedPiece& p : edgePieces())
-        cells.push_back(tileCell(std::string(juiceName) + p.suffix, juiceItems(p.piece)));
+    addEdgeCells(cells, juiceName, juiceItems);
     constexpr int columns = 6;
     return tileSheet("table_juicetiles", columns, std::move(cells));
 }

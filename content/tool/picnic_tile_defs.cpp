@@ -1,5 +1,6 @@
 #include "content/tool/picnic_creatures.h"
 #include "content/tool/picnic_tiles.h"
+#include "content/tool/tile_list.h"
 
 namespace art::picnic {
 
@@ -10,11 +11,7 @@ std::vector<PictureDef> tilePictures()
 
 std::vector<TileDefinition> tileDefinitions()
 {
-    std::vector<TileDefinition> tiles;
-    for (const PictureDef& picture : tilePictures())
-        for (const CellDef& cell : picture.cells)
-            tiles.push_back({cell.name, picture.name, cell.name, ""});
-    return tiles;
+    return tiles::stillTiles(tilePictures());
 }
 
 } // namespace art::picnic

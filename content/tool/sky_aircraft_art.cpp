@@ -9,8 +9,6 @@ namespace {
 
 using namespace creatures;
 
-constexpr Vec2 backwards{-1, 0}; // the top of a face seen from above
-
 // The points mirrored across the aircraft's long axis at `axisY`, in reverse order so
 // the mirrored outline runs the same way round.
 std::vector<Vec2> mirrored(const std::vector<Vec2>& points, float axisY)
@@ -50,10 +48,7 @@ std::vector<Item> airlinerItems()
     items.push_back({circle({64, 12}, 3.5f), tip});
     items.push_back({circle({64, 164}, 3.5f), tip});
     setWeight(items, 2);
-    std::vector<Item> face;
-    addEyes(face, {{166, axis - 6.5f}, {166, axis + 6.5f}, 6, {0.9f, 0}, 0, backwards});
-    setWeight(face, 1.3f);
-    append(items, std::move(face));
+    addFace(items, eyesOnly({{166, axis - 6.5f}, {166, axis + 6.5f}, 6, {0.9f, 0}, 0, backwards}), 1.3f);
     return items;
 }
 
@@ -87,10 +82,7 @@ std::vector<Item> fighterItems()
     items.push_back({polyline({{70, axis - 5}, {140, axis - 3}}, 2), shineNew(0.6f)});
     items.push_back({polyline({{80, axis - 5}, {110, axis - 4}}, 1.8f), shineOld()});
     setWeight(items, 1.8f);
-    std::vector<Item> face;
-    addEyes(face, {{120, axis - 6}, {120, axis + 6}, 5.5f, {0.9f, 0}, 0.9f, backwards});
-    setWeight(face, 1.2f);
-    append(items, std::move(face));
+    addFace(items, eyesOnly({{120, axis - 6}, {120, axis + 6}, 5.5f, {0.9f, 0}, 0.9f, backwards}), 1.2f);
     return items;
 }
 

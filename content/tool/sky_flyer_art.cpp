@@ -12,14 +12,7 @@ namespace {
 
 using namespace creatures;
 
-constexpr float pi = 3.14159265f;
-constexpr Vec2 backwards{-1, 0}; // the top of a face seen from above
 constexpr float starlingsFit = 0.8f;
-
-float wave(float phase)
-{
-    return std::sin(2 * pi * phase);
-}
 
 // One starling seen from above, heading +x: swept wings that beat with `phase`, a
 // fanned tail, a golden beak and two bright eyes on its head.
@@ -50,14 +43,12 @@ void addStarling(std::vector<Item>& items, Vec2 at, float size, float phase)
     for (Vec2 spot : {Vec2{-0.15f, -0.06f}, Vec2{0.02f, 0.07f}, Vec2{0.14f, -0.04f}, Vec2{-0.06f, 0.02f}})
         items.push_back({circle(at + spot * size, size * 0.025f), speckle});
     items.push_back({ellipse(at + Vec2{0, -size * 0.07f}, size * 0.22f, size * 0.04f), shineNew(0.45f)});
-    std::vector<Item> face;
-    addEyes(face, {at + Vec2{size * 0.4f, -size * 0.09f},
-                   at + Vec2{size * 0.4f, size * 0.09f},
-                   size * 0.075f,
-                   {0.9f, 0},
-                   -0.3f,
-                   backwards});
-    append(items, std::move(face));
+    addEyes(items, {at + Vec2{size * 0.4f, -size * 0.09f},
+                    at + Vec2{size * 0.4f, size * 0.09f},
+                    size * 0.075f,
+                    {0.9f, 0},
+                    -0.3f,
+                    backwards});
 }
 
 // A little flock, the leader ahead and the rest in a loose arrow behind it, each bird a
@@ -108,8 +99,7 @@ std::vector<Item> kiteItems()
     addMouth(face, {54, 70}, {62, 77}, {70, 70}, 2.8f);
     addBlush(face, {40, 66}, 5);
     addBlush(face, {84, 66}, 5);
-    setWeight(face, 1.4f);
-    append(items, std::move(face));
+    addFace(items, std::move(face), 1.4f);
     return items;
 }
 
@@ -140,8 +130,7 @@ std::vector<Item> hotAirBalloonItems()
     addMouth(face, c + Vec2{-9, 24}, c + Vec2{0, 31}, c + Vec2{9, 24}, 3);
     addBlush(face, c + Vec2{-29, 20}, 6);
     addBlush(face, c + Vec2{29, 20}, 6);
-    setWeight(face, 1.5f);
-    append(items, std::move(face));
+    addFace(items, std::move(face), 1.5f);
     return items;
 }
 
@@ -162,10 +151,7 @@ std::vector<Item> gliderItems()
         {polyline({{84, 92}, {98, 92}}, 2), shineOld()},
     };
     setWeight(items, 2);
-    std::vector<Item> face;
-    addEyes(face, {{100, 89}, {100, 103}, 6.5f, {0.9f, 0}, 0, backwards});
-    setWeight(face, 1.3f);
-    append(items, std::move(face));
+    addFace(items, eyesOnly({{100, 89}, {100, 103}, 6.5f, {0.9f, 0}, 0, backwards}), 1.3f);
     return items;
 }
 
@@ -188,8 +174,7 @@ std::vector<Item> weatherBalloonItems()
     std::vector<Item> face;
     addEyes(face, {c + Vec2{-14, 4}, c + Vec2{14, 4}, 10, {0, -0.5f}, -0.3f});
     addMouth(face, c + Vec2{-6, 24}, c + Vec2{0, 20}, c + Vec2{6, 24}, 3);
-    setWeight(face, 1.5f);
-    append(items, std::move(face));
+    addFace(items, std::move(face), 1.5f);
     return items;
 }
 
@@ -222,10 +207,7 @@ void fitInCell(std::vector<Item>& items, int width, int height)
 PictureDef stillPicture(const char* map, const char* cell, int width, int height, std::vector<Item> items)
 {
     fitInCell(items, width, height);
-    PictureDef picture = singleCellPicture(map, width, height, std::move(items));
-    picture.alwaysNeeded = false;
-    picture.cells[0].name = cell;
-    return picture;
+    return lab::stillPicture(map, cell, width, height, std::move(items));
 }
 
 CreatureArt starlingsArt()

@@ -4,6 +4,7 @@
 // region with edges and corners, the way the laboratory's walls do.
 #include "content/tool/creature_kit.h"
 #include "content/tool/sky_area.h"
+#include "content/tool/tile_list.h"
 #include "content/tool/tile_sheet.h"
 
 #include <cmath>
@@ -164,23 +165,17 @@ PictureDef cloudBankTile()
 PictureDef cloudBankSheet()
 {
     std::vector<CellDef> cells;
-    for (const NamedPiece& p : edgePieces())
-        cells.push_back(tileCell(std::string("sky_cloudbank") + p.suffix, cloudBankItems(p.piece)));
+    addEdgeCells(cells, "sky_cloudbank", cloudBankItems);
     constexpr int columns = 6;
     return tileSheet("sky_cloudtiles", columns, std::move(cells));
 }
 
 std::vector<TileDefinition> tileDefinitions()
 {
-    std::vector<TileDefinition> tiles;
-    std::vector<PictureDef> fills = skyFillTiles();
-    fills.push_back(cloudBankTile());
-    for (const PictureDef& fill : fills)
-        tiles.push_back({fill.name, fill.name, fill.cells.front().name, ""});
-    const PictureDef sheet = cloudBankSheet();
-    for (const CellDef& cell : sheet.cells)
-        tiles.push_back({cell.name, sheet.name, cell.name, ""});
-    return tiles;
+    std::vector<PictureDef> pictures = skyFillTiles();
+    pictures.push_back(cloudBankTile());
+    pictures.push_back(cloudBankSheet());
+    return stillTiles(pictures);
 }
 
 } // namespace art::sky

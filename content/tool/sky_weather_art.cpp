@@ -11,13 +11,7 @@ namespace {
 
 using namespace creatures;
 
-constexpr float pi = 3.14159265f;
 constexpr float stormFit = 0.8f;
-
-float wave(float phase)
-{
-    return std::sin(2 * pi * phase);
-}
 
 struct Puff {
     Vec2 centre;
@@ -55,8 +49,7 @@ std::vector<Item> cloudItems()
     addMouth(face, {90, 88}, {96, 93}, {102, 88}, 3);
     addBlush(face, {68, 86}, 7);
     addBlush(face, {124, 86}, 7);
-    setWeight(face, 1.6f);
-    append(items, std::move(face));
+    addFace(items, std::move(face), 1.6f);
     return items;
 }
 
@@ -94,8 +87,7 @@ std::vector<Item> stormCellItems(float phase)
     std::vector<Item> face;
     addEyes(face, {{80, 68}, {112, 68}, 11, {0, 0.3f}, 0.9f});
     addMouth(face, {84, 92}, {96, 85}, {108, 92}, 3.4f);
-    setWeight(face, 1.6f);
-    append(items, std::move(face));
+    addFace(items, std::move(face), 1.6f);
     // One scale for every frame, so the storm does not swell as it flickers.
     scaleItems(items, {96, 72}, stormFit);
     return items;

@@ -10,26 +10,14 @@ namespace art::space {
 namespace {
 
 using creatures::around;
+using creatures::flatInk;
+using creatures::flatOld;
+using creatures::glowNew;
 using creatures::turnedPoint;
 using scenes::fraction;
 
 constexpr int armPoints = 26;
 constexpr float armTurn = 320; // degrees an arm winds from the core to its tip
-
-Look glow(Rgba colour)
-{
-    return Look{colour}.as(Finish::Glow).bare().in(Only::New);
-}
-
-Look flatOld(Rgba colour)
-{
-    return Look{colour}.as(Finish::Flat).bare().in(Only::Old);
-}
-
-Look flatBoth(Rgba colour)
-{
-    return Look{colour}.as(Finish::Flat).bare();
-}
 
 } // namespace
 
@@ -44,10 +32,10 @@ void addStars(std::vector<Item>& items, Box area, int count, std::uint32_t seed,
         const float r = 0.7f + size * size * 2.2f;
         const float a = std::min(1.0f, (0.45f + 0.55f * fraction(n + 3)) * brightness);
         if (size > 0.88f) {
-            items.push_back({circle(at, r * 4), glow(hex(0xdfe8ff, 0.6f * a))});
-            items.push_back({star(at, r * 4.2f, r * 0.7f, 4, 0.3f), flatBoth(hex(0xfffbe8, 0.85f * a))});
+            items.push_back({circle(at, r * 4), glowNew(hex(0xdfe8ff, 0.6f * a))});
+            items.push_back({star(at, r * 4.2f, r * 0.7f, 4, 0.3f), flatInk(hex(0xfffbe8, 0.85f * a))});
         }
-        items.push_back({circle(at, r), flatBoth(hex(0xffffff, a))});
+        items.push_back({circle(at, r), flatInk(hex(0xffffff, a))});
     }
 }
 
@@ -60,7 +48,7 @@ void addNebula(std::vector<Item>& items, Vec2 centre, float radius, Rgba colour,
         const Vec2 at = around(centre, radius * 0.55f * fraction(n), fraction(n + 1) * 360);
         const float r = radius * (0.35f + 0.4f * fraction(n + 2));
         // A glow is round: it fades out evenly only within a circle.
-        items.push_back({circle(at, r), glow(withAlpha(colour, colour.a * 0.5f))});
+        items.push_back({circle(at, r), glowNew(withAlpha(colour, colour.a * 0.5f))});
         outer.push_back(circle(at, r * 0.7f));
         inner.push_back(circle(at, r * 0.38f));
     }
@@ -77,7 +65,7 @@ void addGalaxy(std::vector<Item>& items, const Galaxy& g)
         return turnedPoint(g.centre + Vec2{flat.x, flat.y * g.tilt}, g.centre, g.degrees);
     };
     items.push_back(
-        {ellipse(g.centre, g.radius * 1.1f, g.radius * 1.1f * g.tilt, g.degrees), glow(withAlpha(g.arms, 0.35f))});
+        {ellipse(g.centre, g.radius * 1.1f, g.radius * 1.1f * g.tilt, g.degrees), glowNew(withAlpha(g.arms, 0.35f))});
     items.push_back(
         {ellipse(g.centre, g.radius * 0.85f, g.radius * 0.85f * g.tilt, g.degrees), flatOld(withAlpha(g.arms, 0.18f))});
     for (float start : {0.0f, 180.0f}) {
@@ -86,16 +74,16 @@ void addGalaxy(std::vector<Item>& items, const Galaxy& g)
             const Vec2 at = place(g.radius * (0.12f + 0.88f * t), start + t * armTurn);
             const float r = g.radius * 0.12f * (1 - 0.65f * t);
             const float a = 0.85f - 0.6f * t;
-            items.push_back({circle(at, r * 1.8f), glow(withAlpha(g.arms, a))});
+            items.push_back({circle(at, r * 1.8f), glowNew(withAlpha(g.arms, a))});
             items.push_back({circle(at, r * 0.75f), flatOld(withAlpha(g.arms, a))});
-            items.push_back({circle(at, std::max(r * 0.22f, 0.8f)), flatBoth(hex(0xffffff, a))});
+            items.push_back({circle(at, std::max(r * 0.22f, 0.8f)), flatInk(hex(0xffffff, a))});
         }
     }
     const float core = g.radius * 0.3f;
-    items.push_back({ellipse(g.centre, core * 1.6f, core * 1.6f * std::max(g.tilt, 0.6f), g.degrees), glow(g.core)});
+    items.push_back({ellipse(g.centre, core * 1.6f, core * 1.6f * std::max(g.tilt, 0.6f), g.degrees), glowNew(g.core)});
     items.push_back({ellipse(g.centre, core * 0.8f, core * 0.8f * std::max(g.tilt, 0.6f), g.degrees),
                      Look{g.core}.as(Finish::Flat).bare().in(Only::Old)});
-    items.push_back({circle(g.centre, core * 0.35f), flatBoth(hex(0xffffff))});
+    items.push_back({circle(g.centre, core * 0.35f), flatInk(hex(0xffffff))});
 }
 
 void addPlanet(std::vector<Item>& items, Vec2 centre, float radius, Rgba colour, bool ringed)
@@ -118,7 +106,7 @@ void addPlanet(std::vector<Item>& items, Vec2 centre, float radius, Rgba colour,
         const float dy = band * radius;
         const float half = std::sqrt(radius * radius - dy * dy) * 0.92f;
         items.push_back(
-            {ellipse(centre + Vec2{0, dy}, half, radius * 0.08f), flatBoth(withAlpha(darker(colour, 0.25f), 0.5f))});
+            {ellipse(centre + Vec2{0, dy}, half, radius * 0.08f), flatInk(withAlpha(darker(colour, 0.25f), 0.5f))});
     }
     items.push_back({ellipse(centre + Vec2{-radius * 0.35f, -radius * 0.4f}, radius * 0.3f, radius * 0.16f, -30),
                      Look{hex(0xffffff, 0.5f)}.as(Finish::Flat).bare().in(Only::New)});

@@ -21,6 +21,12 @@ const std::vector<NamedPiece>& edgePieces()
     return pieces;
 }
 
+void addEdgeCells(std::vector<CellDef>& cells, const std::string& name, std::vector<Item> (*items)(TilePiece piece))
+{
+    for (const NamedPiece& p : edgePieces())
+        cells.push_back(tileCell(name + p.suffix, items(p.piece)));
+}
+
 CellDef tileCell(std::string name, std::vector<Item> items)
 {
     return {0, 0, tileArt, tileArt, std::move(name), std::move(items), tileBleed};

@@ -23,6 +23,10 @@ struct NamedPiece {
 };
 const std::vector<NamedPiece>& edgePieces(); // every piece but the fill
 
+// A terrain's cell for each of its edge pieces, in that order, named `name` with the
+// piece's ending.
+void addEdgeCells(std::vector<CellDef>& cells, const std::string& name, std::vector<Item> (*items)(TilePiece piece));
+
 CellDef tileCell(std::string name, std::vector<Item> items);
 
 // Tile cells, `columns` to a row, each with tileBleed pixels of gutter on every side.
