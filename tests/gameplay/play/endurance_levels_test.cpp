@@ -1,50 +1,90 @@
-// The amoeba endurance run: the laboratory's kinds in one great dish, played in
-// endurance mode, which reads only the plain attributes and keeps no clock. Winning it
-// opens the next endurance mode, so its victory must be one a player can reach.
+// The three endurance runs, the amoeba dish, the ocean and the space flight, each played
+// in endurance mode, which reads only the plain attributes and keeps no clock. Winning
+// one opens the next mode, and winning the last completes the space mode, so each
+// victory must be one a player can reach.
+#include "gameplay/records/level_table.h"
 #include "tests/gameplay/play/shipped_level_fixture.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
 
 namespace shipped {
 namespace {
 
-constexpr const char* kAmoebaEndurance = "amoebaendurance.xml";
-// Far longer than an attentive player needs; the run itself has no time limit.
-constexpr double kLongestRun = 600.0;
-// With nobody playing, the food for a fresh goo is watched this long.
-constexpr double kWatchSeconds = 180.0;
+// An endurance level and what is its own: the area it is drawn in, whether a tip opens
+// it, how long food is watched with nobody playing, and how long an attentive player
+// may take over it, far longer than one needs since the run has no time limit.
+struct EnduranceLevel {
+    const char* file;
+    const char* area;
+    bool hasTip;
+    double watchSeconds;
+    double longestRun;
+};
+
+void PrintTo(const EnduranceLevel& level, std::ostream* out)
+{
+    *out << level.file;
+}
+
+std::string enduranceLevelName(const testing::TestParamInfo<EnduranceLevel>& info)
+{
+    const std::string file = info.param.file;
+    return file.substr(0, file.find('.'));
+}
+
+const EnduranceLevel kEnduranceLevels[] = {
+    {"amoebaendurance.xml", "amoebaendurance", false, 180.0, 600.0},
+    {"fishendurance.xml", "ocean", true, 240.0, 240.0},
+    {"clusterendurance.xml", "cosmos", true, 300.0, 300.0},
+};
+
+// An endurance run is long: the goo ends it at least this many times its start area.
+constexpr double kLongRunGrowth = 10.0;
 
 } // namespace
 
-TEST_F(ShippedWorldTest, TheAmoebaEnduranceLoadsCleanlyInEnduranceMode)
+class EnduranceLevelTest : public ShippedWorldTest, public testing::WithParamInterface<EnduranceLevel> {
+protected:
+    Level& load() { return ShippedWorldTest::load(GetParam().file, GameMode::Endurance); }
+};
+
+TEST_P(EnduranceLevelTest, LoadsCleanlyInEnduranceMode)
 {
+    const auto& endurance = enduranceLevels();
+    ASSERT_NE(std::find(endurance.begin(), endurance.end(), GetParam().file), endurance.end())
+        << "the menu plays this file";
+
     LogCapture log;
-    const Level& level = load(kAmoebaEndurance, GameMode::Endurance);
+    const Level& level = load();
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(log.lines().empty()) << "first complaint: " << log.lines().front();
     EXPECT_NE(level.getName(), "#####");
+    EXPECT_EQ(level.getArea(), GetParam().area);
     EXPECT_FALSE(level.hasTimeLimit()) << "endurance is played without a clock";
     EXPECT_FALSE(level.hasComic());
+    EXPECT_FALSE(level.hasEndComic()) << "the story ends with the main game's last level only";
     ASSERT_TRUE(level.hasVictorySize()) << "completing the run opens the next mode";
-    EXPECT_GT(level.getVictorySize(), level.getGooArea());
+    EXPECT_GT(level.getVictorySize(), level.getGooArea() * kLongRunGrowth) << "a long run";
     EXPECT_GT(level.getGrowthRate(), 0.0);
 
-    ASSERT_FALSE(emitters.empty());
-    for (const auto& emitter : emitters)
-        EXPECT_TRUE(emitter->canSpawn()) << "every emitter makes a kind the game defines";
-    ASSERT_GE(tileLayers->getLayerCount(), 1);
-    const TileLayerSize& tiles = tileLayers->getLayer(0)->getSize();
-    EXPECT_EQ(tiles.tilesWide * tiles.tileWidth, level.getWidth());
-    EXPECT_EQ(tiles.tilesHigh * tiles.tileHeight, level.getHeight());
+    EXPECT_EQ(level.hasTip(), GetParam().hasTip);
+    expectPlayable(level);
 }
 
-TEST_F(ShippedWorldTest, WithNobodyPlayingTheAmoebaEnduranceKeepsFoodComingAndStaysBounded)
+// With nobody playing, the run keeps food for a fresh goo in reach and never crowds the
+// world past what the game means to hold.
+TEST_P(EnduranceLevelTest, WithNobodyPlayingFoodKeepsComingAndNumbersStayBounded)
 {
-    const Level& level = load(kAmoebaEndurance, GameMode::Endurance);
+    const Level& level = load();
     ASSERT_TRUE(loaded);
+    // A goo of the start area, outside the world, to ask what it would eat.
     std::unique_ptr<Entity> probe = defs->findDef("greygoo")->createEntity(&game);
     probe->setArea(level.getGooArea());
     int leastFood = kMostAlive;
     int mostAlive = 0;
-    for (int frame = 0; frame * kFrame < kWatchSeconds; ++frame) {
+    for (int frame = 0; frame * kFrame < GetParam().watchSeconds; ++frame) {
         playFrame();
         if (frame * kFrame >= kSettleSeconds)
             leastFood = std::min(leastFood, countFood(*probe));
@@ -54,32 +94,31 @@ TEST_F(ShippedWorldTest, WithNobodyPlayingTheAmoebaEnduranceKeepsFoodComingAndSt
     EXPECT_LE(mostAlive, kMostAlive);
 }
 
-TEST_F(ShippedWorldTest, AnAttentiveGooReachesTheAmoebaEnduranceVictory)
+TEST_P(EnduranceLevelTest, AnAttentiveGooReachesTheVictory)
 {
     settings.controlMethod = WorldSettings::kNoControl;
     Camera camera;
     game.camera = &camera;
-    const Level& level = load(kAmoebaEndurance, GameMode::Endurance);
+    const Level& level = load();
     ASSERT_TRUE(loaded);
-    auto made = std::make_unique<GreyGoo>(defs->findDef("greygoo"), &game);
-    made->setPosition({level.getGooX(), level.getGooY()});
-    made->setDrawArea(level.getGooArea());
-    made->setArea(level.getGooArea());
-    GreyGoo* goo = static_cast<GreyGoo*>(entityList->addEntity(std::move(made)));
-    game.player = goo;
+    GreyGoo* goo = addPlayerGoo(level);
     Autopilot pilot(*goo, *entityList, level);
 
     double elapsed = 0.0;
-    while (elapsed < kLongestRun && game.player == goo && !goo->isBeingEaten() &&
+    int mostAlive = 0;
+    while (elapsed < GetParam().longestRun && game.player == goo && !goo->isBeingEaten() &&
            goo->getArea() < level.getVictorySize()) {
         pilot.steer(kFrame);
         playFrame();
         elapsed += kFrame;
+        mostAlive = std::max(mostAlive, entityList->getCount());
     }
     ASSERT_EQ(game.player, goo) << "eaten after " << elapsed << " s";
     ASSERT_FALSE(goo->isBeingEaten()) << "eaten after " << elapsed << " s";
     EXPECT_GE(goo->getArea(), level.getVictorySize()) << "only " << goo->getArea() << " after " << elapsed << " s";
-    game.camera = nullptr;
+    EXPECT_LE(mostAlive, kMostAlive);
 }
+
+INSTANTIATE_TEST_SUITE_P(Endurance, EnduranceLevelTest, testing::ValuesIn(kEnduranceLevels), enduranceLevelName);
 
 } // namespace shipped

@@ -66,6 +66,27 @@ public:
         return held_;
     }
 
+    // How close a point lies to what would eat or sting the goo: 0 clear of every
+    // danger, 1 at a danger's rim; push gathers the ways away, the nearer the stronger.
+    static double dangerAt(Vector2 point, double radius, const Entity& goo, const EntityList& list,
+                           Vector2* push = nullptr)
+    {
+        double worst = 0.0;
+        for (const auto& entity : list.getEntities()) {
+            if (!isAlive(*entity, goo) || !isDanger(*entity, goo))
+                continue;
+            const Vector2 away = point - entity->getPosition();
+            const double gap = away.length() - entity->getRadius() - radius;
+            if (gap >= kDangerReach)
+                continue;
+            const double closeness = 1.0 - std::max(gap, 0.0) / kDangerReach;
+            worst = std::max(worst, closeness);
+            if (push)
+                *push = *push + unit(away) * closeness;
+        }
+        return worst;
+    }
+
 private:
     static Vector2 unit(Vector2 v) { return v.length() > 0.0 ? v / v.length() : Vector2(); }
 
@@ -86,26 +107,6 @@ private:
     {
         const Vector2 off = other.getPosition() - goo.getPosition();
         return std::fabs(off.x) <= kSeeX && std::fabs(off.y) <= kSeeY;
-    }
-
-    // 0 clear of every danger, 1 at a danger's rim; push gathers the ways away.
-    static double dangerAt(Vector2 point, double radius, const Entity& goo, const EntityList& list,
-                           Vector2* push = nullptr)
-    {
-        double worst = 0.0;
-        for (const auto& entity : list.getEntities()) {
-            if (!isAlive(*entity, goo) || !isDanger(*entity, goo))
-                continue;
-            const Vector2 away = point - entity->getPosition();
-            const double gap = away.length() - entity->getRadius() - radius;
-            if (gap >= kDangerReach)
-                continue;
-            const double closeness = 1.0 - std::max(gap, 0.0) / kDangerReach;
-            worst = std::max(worst, closeness);
-            if (push)
-                *push = *push + unit(away) * closeness;
-        }
-        return worst;
     }
 
     static const Entity* bestMeal(const Entity& goo, const EntityList& list)

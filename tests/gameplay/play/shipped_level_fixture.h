@@ -13,6 +13,7 @@
 #include "gameplay/records/level_table.h"
 #include "gameplay/records/record_values.h"
 #include "tests/gameplay/play/level_fixture.h"
+#include "tests/gameplay/play/scripted_player.h"
 #include "tests/gameplay/play/shipped_data.h"
 #include "tests/support/log_capture.h"
 #include "tests/world/world_fixture.h"
@@ -119,6 +120,18 @@ protected:
         game.particles->updateAll();
     }
 
+    // The player's goo, where and as big as the level starts it.
+    GreyGoo* addPlayerGoo(const Level& read)
+    {
+        auto made = std::make_unique<GreyGoo>(defs->findDef("greygoo"), &game);
+        made->setPosition({read.getGooX(), read.getGooY()});
+        made->setDrawArea(read.getGooArea());
+        made->setArea(read.getGooArea());
+        GreyGoo* goo = static_cast<GreyGoo*>(entityList->addEntity(std::move(made)));
+        game.player = goo;
+        return goo;
+    }
+
     static bool isAlive(const Entity& entity) { return !entity.isDead() && !entity.isBeingEaten(); }
 
     // Things in the level that a goo of the start area would eat.
@@ -130,6 +143,27 @@ protected:
                 ++food;
         }
         return food;
+    }
+
+    // What every level needs to be played: a tip, where it has one, names texts and a
+    // picture that exist, every emitter makes a kind the game defines, and the ground's
+    // tiles cover the level.
+    void expectPlayable(const Level& read) const
+    {
+        if (read.hasTip()) {
+            EXPECT_NE(read.getTipTitle(), "#####");
+            EXPECT_NE(read.getTipText(), "#####");
+            EXPECT_NE(ImageMaps::findMap(read.getTipImage()), nullptr) << read.getTipImage();
+        }
+
+        ASSERT_FALSE(emitters.empty());
+        for (const auto& emitter : emitters)
+            EXPECT_TRUE(emitter->canSpawn()) << "every emitter makes a kind the game defines";
+
+        ASSERT_GE(tileLayers->getLayerCount(), 1);
+        const TileLayerSize& tiles = tileLayers->getLayer(0)->getSize();
+        EXPECT_EQ(tiles.tilesWide * tiles.tileWidth, read.getWidth()) << "the ground's tiles cover the level";
+        EXPECT_EQ(tiles.tilesHigh * tiles.tileHeight, read.getHeight());
     }
 
     // The size label reads true across an area: each level starts the goo a little
@@ -175,8 +209,7 @@ public:
     static constexpr double kSeeY = 270.0;
     // Prey must be clearly smaller: a player does not judge sizes to the last pixel.
     static constexpr double kPreyMargin = 0.9;
-    // How far past their rims dangers are given a wide berth, and how hard.
-    static constexpr double kDangerReach = 140.0;
+    // How hard dangers push the goo away.
     static constexpr double kDangerWeight = 2.5;
     // A meal this close to a danger (1 at its rim) is left alone.
     static constexpr double kRiskyMeal = 0.6;
@@ -207,30 +240,10 @@ private:
 
     bool isAlive(const Entity& other) const { return &other != &goo_ && !other.isDead() && !other.isBeingEaten(); }
 
-    bool isDanger(const Entity& other) const
-    {
-        const ReactionEffect effect = other.getReactionEffect(&goo_);
-        return effect == kEffectEat || effect == kEffectDamage || effect == kEffectDamageDestroySelf;
-    }
-
-    // How close a point lies to dangers: 0 clear of them all, 1 at a danger's rim;
-    // push gathers the ways away from them, the nearer the stronger.
+    // Dangers are judged as the scripted player judges them, so both bend away alike.
     double dangerAt(Vector2 point, double radius, Vector2* push = nullptr) const
     {
-        double worst = 0.0;
-        for (const auto& entity : list_.getEntities()) {
-            if (!isAlive(*entity) || !isDanger(*entity))
-                continue;
-            const Vector2 away = point - entity->getPosition();
-            const double gap = away.length() - entity->getRadius() - radius;
-            if (gap >= kDangerReach)
-                continue;
-            const double closeness = 1.0 - std::max(gap, 0.0) / kDangerReach;
-            worst = std::max(worst, closeness);
-            if (push)
-                *push = *push + unit(away) * closeness;
-        }
-        return worst;
+        return ScriptedPlayer::dangerAt(point, radius, goo_, list_, push);
     }
 
     bool isInSight(const Entity& other) const

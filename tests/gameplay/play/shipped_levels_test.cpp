@@ -25,21 +25,8 @@ TEST_P(ShippedLevelTest, LoadsCleanlyWithEverythingALevelNeeds)
         // The game's story opens before its very first level.
         EXPECT_EQ(lab.hasComic(), std::string(GetParam().file) == "soil.xml");
 
-        // Tips come where a new idea does; each names texts and a picture that exist.
-        if (lab.hasTip()) {
-            EXPECT_NE(lab.getTipTitle(), "#####");
-            EXPECT_NE(lab.getTipText(), "#####");
-            EXPECT_NE(ImageMaps::findMap(lab.getTipImage()), nullptr) << lab.getTipImage();
-        }
-
-        ASSERT_FALSE(emitters.empty());
-        for (const auto& emitter : emitters)
-            EXPECT_TRUE(emitter->canSpawn()) << "every emitter makes a kind the game defines";
-
-        ASSERT_GE(tileLayers->getLayerCount(), 1);
-        const TileLayerSize& tiles = tileLayers->getLayer(0)->getSize();
-        EXPECT_EQ(tiles.tilesWide * tiles.tileWidth, lab.getWidth()) << "the ground's tiles cover the level";
-        EXPECT_EQ(tiles.tilesHigh * tiles.tileHeight, lab.getHeight());
+        // Tips come only where a new idea does; whatever a level names must exist.
+        expectPlayable(lab);
     }
 }
 
@@ -98,12 +85,7 @@ TEST_P(ShippedLevelTest, AnAttentiveGooGrowsToTheVictorySizeWellInsideTheTimeLim
     game.camera = &camera;
     const Level& lab = load(GameMode::Timed);
     ASSERT_TRUE(loaded);
-    auto made = std::make_unique<GreyGoo>(defs->findDef("greygoo"), &game);
-    made->setPosition({lab.getGooX(), lab.getGooY()});
-    made->setDrawArea(lab.getGooArea());
-    made->setArea(lab.getGooArea());
-    GreyGoo* goo = static_cast<GreyGoo*>(entityList->addEntity(std::move(made)));
-    game.player = goo;
+    GreyGoo* goo = addPlayerGoo(lab);
     Autopilot pilot(*goo, *entityList, lab);
 
     const double limit = seconds(lab.getTimeLimitCs());
