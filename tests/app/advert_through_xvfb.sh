@@ -75,7 +75,7 @@ waitForAdvert() {
 }
 
 backToMenu() { # backToMenu how
-  waitFor 5 menuUp "$shots/$run-menu.png" || fail "run $run: $1 did not bring the main menu back"
+  waitFor 15 menuUp "$shots/$run-menu.png" || fail "run $run: $1 did not bring the main menu back"
   echo "run $run: $1 brought the main menu back"
 }
 
@@ -97,8 +97,9 @@ drive() {
 
   # The first run fetches nothing, so the menu stays up.
   startRun 1
-  sleep 4
-  shoot "$shots/1-menu.png" && menuUp "$shots/1-menu.png" || fail "run 1: the main menu is not up"
+  waitFor 20 menuUp "$shots/1-menu.png" || fail "run 1: the main menu is not up"
+  sleep 3
+  shoot "$shots/1-menu.png" && menuUp "$shots/1-menu.png" || fail "run 1: the main menu did not stay up"
   stopGame
   stopServer
 

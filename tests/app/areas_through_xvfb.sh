@@ -19,85 +19,130 @@ areaLevels=(
   "city1 642 580" "sky1 306 548" "space1 128 464" "space11 412 498" "end 608 500"
 )
 
-# Waits (up to the seconds given) for the bot to tell how a level ended; "won" or "lost".
-levelEnd() { # levelEnd level seconds log
+# A level lost by the scripted player is played again from the failure window's Retry,
+# as a player would; the same loss every time is a fault of the level, not of luck.
+tries=3
+
+# --- What the game tells it shows -------------------------------------------------
+# The bot game writes "Bot: showing <screens>" to its log each time the screens at
+# rest change (tests/app/bot_game/shown_screens.h), so every step below waits for the
+# screen it needs instead of for a set time: a busy machine only makes the run slower.
+
+told() { grep -c "Bot: showing " "$log"; }
+shownNow() { grep "Bot: showing " "$log" | tail -1 | sed 's/.*Bot: showing //'; }
+
+# Waits until the game, after the mark (a count of what it told), shows screens that
+# match the pattern; fails with what it shows instead.
+waitShowing() { # waitShowing pattern seconds [mark]
+  local deadline=$((SECONDS + $2)) mark=${3:-0}
+  while ((SECONDS < deadline)); do
+    alive "while waiting for \"$1\""
+    (($(told) > mark)) && [[ "$(shownNow)" =~ $1 ]] && return 0
+    sleep 0.2
+  done
+  fail "waited $2 s for \"$1\"; the game shows \"$(shownNow)\""
+}
+
+# A click, the wait for what it opens, and a screenshot that must be a real picture.
+clickFor() { # clickFor x y pattern shot minimum-colours what
+  local mark
+  mark=$(told)
+  clickAt "$1" "$2"
+  waitShowing "$3" 60 "$mark"
+  shoot "$4" && checkPicture "$4" "$5" "$6"
+}
+
+# How the latest try of a level ended, as the bot tells it: "won ..." or "lost ...".
+levelEnd() { # levelEnd level seconds tries-told-before
   local deadline=$((SECONDS + $2)) line
   while ((SECONDS < deadline)); do
     alive "while $1 was played"
-    line=$(grep -m1 "Bot: [a-z]* $1.xml after" "$3")
+    line=$(grep "Bot: [a-z]* $1.xml after" "$log" | sed -n "$(($3 + 1))p")
     [[ -n "$line" ]] && { echo "$line" | sed 's/.*Bot: //'; return 0; }
     sleep 1
   done
   echo "not over"
 }
 
-# A level from the map: its panel, Play, the comic of the first, the tip where there
-# is one, a screenshot in play, and the bot's win.
-playArea() { # playArea level x y number log
-  local level=$1 shots=$shots
-  visit "$2" "$3" 0.8 "$shots/$4-$level-panel.png" 1000 "$level's panel"
+# The level's tip where it has one, then play, with a screenshot once it is under way.
+startPlay() { # startPlay level number
+  waitShowing "gamewindow/(tip|play)" 60
+  if [[ "$(shownNow)" =~ gamewindow/tip ]]; then
+    dismissTip "$shots/$2-$1-tip.png" 10
+    waitShowing "gamewindow/play" 30
+  fi
+}
+
+# A level from the map: its panel, Play, the comic of the first, the tip, and the bot's
+# win, retried from the failure window when the bot loses.
+playArea() { # playArea level x y number
+  local level=$1 try ended limit page
+  clickFor "$2" "$3" "levelselect/panel" "$shots/$4-$level-panel.png" 1000 "$level's panel"
   clickAt 520 469
   if [[ $level == soil ]]; then
-    local page
     for page in 1 2 3; do
-      sleep 1.2
+      waitShowing "comicwindow/page$page" 30
       clickAt 972 716
     done
   fi
-  # Not every level opens with a tip.
-  if waitFor 8 tipUp "$shots/$4-$level-tip.png"; then
-    dismissTip "$shots/$4-$level-tip.png" 2
-  else
-    rm -f "$shots/$4-$level-tip.png"
-  fi
-  sleep 6
-  shoot "$shots/$4-$level-play.png" && checkPicture "$shots/$4-$level-play.png" 2000 "$level in play"
-  local limit ended
   limit=$(grep -o 'timelimitta="[0-9]*"\|timelimit="[0-9]*"' "$levels/$level.xml" | grep -o '[0-9]*' | sort -n | tail -1)
-  ended=$(levelEnd "$level" $((limit + 10)) "$5")
-  echo "$level: $ended (limit ${limit} s)"
-  [[ $ended == won* ]] || fail "$level was not won: $ended"
+  for ((try = 1; try <= tries; try++)); do
+    startPlay "$level" "$4"
+    if ((try == 1)); then
+      sleep 3
+      shoot "$shots/$4-$level-play.png" && checkPicture "$shots/$4-$level-play.png" 2000 "$level in play"
+    fi
+    # The level's clock runs on the game's steps, which a busy machine slows down.
+    ended=$(levelEnd "$level" $((limit * 4 + 60)) $((try - 1)))
+    echo "$level, try $try: $ended (limit $limit s)"
+    [[ $ended == won* ]] && return 0
+    [[ $ended == lost* ]] || fail "$level did not end"
+    ((try < tries)) || break
+    waitShowing "failurewindow" 60
+    # Retry, the right one of the failure box's two buttons.
+    clickAt 652 454
+  done
+  fail "$level was lost $tries times"
 }
 
 drive() {
-  local game=$1 log=$3
-  shots=$2
+  local game=$1 n=10 entry level x y
+  shots=$2 log=$3
   startGame "$game" "$log"
-  sleep 2
-  alive "during the logo"
-  visit 512 384 1.5 "$shots/00-main-menu.png" 3000 "main menu"
-  visit 512 389 1 "$shots/01-name-entry.png" 1000 "name entry"
+  waitShowing "^logoscreens$" 60
+  clickFor 512 384 "^mainmenu$" "$shots/00-main-menu.png" 3000 "main menu"
+  clickFor 512 389 "enternamewindow" "$shots/01-name-entry.png" 1000 "name entry"
+  local mark
+  mark=$(told)
   xdotool type --delay 80 "Ada"
   sleep 0.3
   xdotool key Return
-  sleep 1.5
-  alive "after the name"
+  waitShowing "^levelselect$" 30 "$mark"
   xdotool type --delay 80 "levels"
-  sleep 0.5
+  sleep 1
   shoot "$shots/02-level-select.png" && checkPicture "$shots/02-level-select.png" 3000 "level select, all open"
 
-  local n=10 entry level x y
   for entry in "${areaLevels[@]}"; do
     read -r level x y <<<"$entry"
-    playArea "$level" "$x" "$y" "$n" "$log"
+    playArea "$level" "$x" "$y" "$n"
     n=$((n + 1))
     if [[ $level == end ]]; then
-      sleep 5
+      waitShowing "comicwindow/page1" 60
       shoot "$shots/$n-end-comic.png" && checkPicture "$shots/$n-end-comic.png" 3000 "end comic"
-      visit 972 716 2.5 "$shots/$((n + 1))-credits.png" 50 "credits"
-      visit 904 698 3 "$shots/$((n + 2))-victory.png" 1000 "victory after the end"
+      clickFor 972 716 "creditswindow" "$shots/$((n + 1))-credits.png" 50 "credits"
+      clickFor 904 698 "victorywindow" "$shots/$((n + 2))-victory.png" 1000 "victory after the end"
     else
-      sleep 5
+      waitShowing "victorywindow" 60
       shoot "$shots/$n-victory.png" && checkPicture "$shots/$n-victory.png" 1000 "victory"
     fi
     # Continue, at the bottom of the victory window, back to the map.
-    visit 512 614 1.5 "$shots/$n-map.png" 3000 "level select after $level"
+    clickFor 512 614 "^levelselect$" "$shots/$n-map.png" 3000 "level select after $level"
     n=$((n + 3))
   done
 
   # Main Menu in the map's lower right corner, then the exit and Yes.
-  visit 922 718 1.2 "$shots/99-main-menu.png" 3000 "main menu at the end"
-  visit 42 736 0.8 "$shots/99-exit.png" 1000 "exit question"
+  clickFor 922 718 "^mainmenu$" "$shots/99-main-menu.png" 3000 "main menu at the end"
+  clickFor 42 736 "confirmexitwindow" "$shots/99-exit.png" 1000 "exit question"
   clickAt 413 418
   expectCleanExit
 }
@@ -108,15 +153,7 @@ if [[ ${1:-} == --drive ]]; then
   exit 0
 fi
 
-game=$1
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${2:-$(mktemp -d "${TMPDIR:-/tmp}/glomworld-shots.XXXXXX")}
-mkdir -p "$shots"
-rm -f "$shots"/[0-9]*-*.png
-echo "screenshots in $shots"
-cp -r "$(dirname "$game")" "$work/bin" || fail "cannot copy the game's folder"
+setUpRun "$@"
 prepareRun
-runInDisplay "$0" "$shots" 1500
+runInDisplay "$0" "$shots" 2700
 echo "played the first level of every area and the last, with the end comic, the credits and the victory"

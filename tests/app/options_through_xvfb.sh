@@ -61,8 +61,10 @@ retypeName() { # retypeName name: clears the name entry's field and types anothe
   xdotool key --delay 60 End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
   xdotool type --delay 80 "$1"
   sleep 0.3
+  shoot "$shots/typed.png"
   xdotool key Return
-  sleep "$settle"
+  awaitScreen "$shots/typed.png" "$settle" "$shots/renamed.png"
+  rm -f "$shots/typed.png" "$shots/renamed.png"
 }
 
 # Positions are those of the windows' layout on a 1024 x 768 screen, all centred.
@@ -78,9 +80,10 @@ drive() {
   visit 512 712 1 "$shots/2-name-entry.png" 1000 "name entry"
   xdotool type --delay 80 "Ada"
   sleep 0.3
+  shoot "$shots/2-name-typed.png"
   xdotool key Return
-  sleep 1.2
-  shoot "$shots/3-options.png" && checkPicture "$shots/3-options.png" 1000 "options"
+  awaitScreen "$shots/2-name-typed.png" 1.2 "$shots/3-options.png"
+  checkPicture "$shots/3-options.png" 1000 "options"
   before=$(fingerprint)
 
   # Display: vertical sync switched, then OK applies it and says a restart is needed.
@@ -138,9 +141,10 @@ drive() {
   visit 383 558 1 "$shots/13-new-player.png" 1000 "name entry for a new player"
   xdotool type --delay 80 "Bea"
   sleep 0.3
+  shoot "$shots/13-name-typed.png"
   xdotool key Return
-  sleep "$settle"
-  shoot "$shots/14-two-players.png" && checkPicture "$shots/14-two-players.png" 1000 "two players"
+  awaitScreen "$shots/13-name-typed.png" "$settle" "$shots/14-two-players.png"
+  checkPicture "$shots/14-two-players.png" 1000 "two players"
   expectWritten "a new player" "$before" ""
   # The new player is the second row and chosen; Edit Name renames it.
   visit 383 468 1 "$shots/15-rename.png" 1000 "name entry for a rename"
@@ -173,15 +177,7 @@ if [[ ${1:-} == --drive ]]; then
   exit 0
 fi
 
-game=$1
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${2:-$(mktemp -d "${TMPDIR:-/tmp}/glomworld-shots.XXXXXX")}
-mkdir -p "$shots"
-rm -f "$shots"/[0-9]*-*.png
-echo "screenshots in $shots"
-cp -r "$(dirname "$game")" "$work/bin" || fail "cannot copy the game's folder"
+setUpRun "$@"
 prepareRun
 runInDisplay "$0" "$shots"
 echo "played through: main menu, name, options, display and its notice, sound, controls, cheats, back, change player: new, rename, delete, OK, exit"

@@ -33,22 +33,24 @@ drive() {
   visit 512 389 1 "$shots/3-name-entry.png" 1000 "name entry"
   xdotool type --delay 80 "Ada"
   sleep 0.3
+  shoot "$shots/3-name-typed.png"
   xdotool key Return
-  sleep 1.5
+  awaitScreen "$shots/3-name-typed.png" 1.5 "$shots/4-level-select.png"
   alive "after the name"
-  shoot "$shots/4-level-select.png" && checkPicture "$shots/4-level-select.png" 3000 "level select"
+  checkPicture "$shots/4-level-select.png" 3000 "level select"
 
   # The first level's button, then Play on its panel.
   visit 48 160 0.8 "$shots/5-panel.png" 1000 "play-level panel"
-  clickAt 520 469
 
   # The first level opens with the story's comic: three pages, each turned by the arrow
   # in the lower right corner once it has come to rest.
-  local page
+  local page before="$shots/5-panel.png"
+  clickAt 520 469
   for page in 1 2 3; do
-    sleep 1.2
+    awaitScreen "$before" 1.2 "$shots/6-comic-$page.png"
     alive "during the comic"
-    shoot "$shots/6-comic-$page.png" && checkPicture "$shots/6-comic-$page.png" 3000 "comic page $page"
+    checkPicture "$shots/6-comic-$page.png" 3000 "comic page $page"
+    before="$shots/6-comic-$page.png"
     clickAt 972 716
   done
 
@@ -69,8 +71,7 @@ drive() {
 
   # The second level, whose copy runs out of time in a few seconds: the failure, Retry,
   # then a pause with Restart, and a pause that leaves for the level select.
-  clickAt 90 52
-  sleep 0.8
+  visit 90 52 0.8 "$shots/10-panel-second.png" 1000 "second level's panel"
   clickAt 520 469
   dismissTip "$shots/10-tip-second.png"
   sleep 8
@@ -105,8 +106,7 @@ drive() {
   # the game, won at once) leads through the end comic and the credits to the victory.
   xdotool type --delay 80 "levels"
   sleep 0.5
-  clickAt 608 500
-  sleep 0.8
+  visit 608 500 0.8 "$shots/17-panel-last.png" 1000 "last level's panel"
   clickAt 520 469
   sleep 5
   alive "after the last level"
@@ -138,17 +138,7 @@ fi
 
 # --- Outside: a shortened copy of the game, a fresh user folder, the display ------
 
-game=$1
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${2:-$(mktemp -d "${TMPDIR:-/tmp}/glomworld-shots.XXXXXX")}
-mkdir -p "$shots"
-# A failed run must not leave an older run's later stages looking like its own.
-rm -f "$shots"/[0-9]*-*.png
-echo "screenshots in $shots"
-
-cp -r "$(dirname "$game")" "$work/bin" || fail "cannot copy the game's folder"
+setUpRun "$@"
 level="$work/bin/assets/levels/soil.xml"
 [[ -f "$level" ]] || fail "no $level in the copy"
 # The goo starts larger than the copy's goal, so the level is won as soon as it runs.

@@ -98,12 +98,47 @@ brightness() { # brightness shot x y
     -format '%[fx:int(255*mean+.5)]' info: 2>/dev/null
 }
 
+# How many pixels of two screenshots differ, a little colour noise aside.
+pixelsChanged() { # pixelsChanged shot shot
+  compare -metric AE -fuzz 5% "$1" "$2" null: 2>&1 | awk '{ printf "%d", $1 }'
+}
+
+# A change of more than this many pixels is a new screen, or a screen in motion; the
+# menus' own small animations stay under it.
+screenChange=1500
+# A busy machine draws late: after the set wait, a screen may still be coming.
+lateScreen=15
+
+# Waits, after the set seconds, until the screen differs from the one before the click
+# and has stopped sliding or fading; keeps the last screenshot. A screen that never
+# settles, or a click that changes little, only costs the extra wait.
+awaitScreen() { # awaitScreen before seconds shot
+  sleep "$2"
+  local deadline=$((SECONDS + lateScreen)) last="$3.last.png"
+  shoot "$3" || return 0
+  while ((SECONDS < deadline)) && (($(pixelsChanged "$1" "$3") <= screenChange)); do
+    sleep 0.3
+    shoot "$3" || return 0
+  done
+  while ((SECONDS < deadline)); do
+    cp "$3" "$last"
+    sleep 0.25
+    shoot "$3" || break
+    (($(pixelsChanged "$last" "$3") <= screenChange)) && break
+  done
+  rm -f "$last"
+  ((SECONDS < deadline)) || echo "$(basename "$3"): the screen did not come to rest within $lateScreen s more"
+}
+
 # A click, the wait for what it opens, and a screenshot that must be a real picture.
 visit() { # visit x y seconds shot minimum-colours what
+  local before="$4.before.png"
+  shoot "$before"
   clickAt "$1" "$2"
-  sleep "$3"
+  awaitScreen "$before" "$3" "$4"
+  rm -f "$before"
   kill -0 "$gamePid" 2>/dev/null || fail "the game ended before the $6"
-  shoot "$4" && checkPicture "$4" "$5" "$6"
+  checkPicture "$4" "$5" "$6"
 }
 
 tipUp() { [[ -n "$(frameEdge "$1" row)" && -n "$(frameEdge "$1" column)" ]]; }
@@ -163,6 +198,21 @@ expectCleanExit() {
 }
 
 # --- Outside the display --------------------------------------------------------
+
+# The run's work folder, its screenshot folder (the one given, or a new one) and a copy
+# of the game's folder to run; sets $game, $here, $work and $shots.
+setUpRun() { # setUpRun game [screenshot folder]
+  game=$1
+  here=$(cd "$(dirname "$0")" && pwd)
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  shots=${2:-$(mktemp -d "${TMPDIR:-/tmp}/glomworld-shots.XXXXXX")}
+  mkdir -p "$shots"
+  # A failed run must not leave an older run's later stages looking like its own.
+  rm -f "$shots"/[0-9]*-*.png
+  echo "screenshots in $shots"
+  cp -r "$(dirname "$game")" "$work/bin" || fail "cannot copy the game's folder"
+}
 
 # The same leak rules as the test programs, the fresh user folder and the display's
 # environment, for the game copied to $work/bin. Needs $here (this folder) and $game.
