@@ -111,7 +111,7 @@ drive() {
   sleep 5
   alive "after the last level"
   shoot "$shots/18-end-comic.png" && checkPicture "$shots/18-end-comic.png" 3000 "end comic"
-  visit 972 716 2.5 "$shots/19-credits.png" 50 "credits"
+  visit 972 716 2.5 "$shots/19-credits.png" 50 "credits" moving
   # Skip, in the lower right corner.
   visit 904 698 3 "$shots/20-victory-after-the-end.png" 1000 "victory after the end"
   visit 512 614 1.5 "$shots/21-level-select-after-the-end.png" 3000 "level select after the end"

@@ -110,9 +110,9 @@ screenChange=1500
 lateScreen=15
 
 # Waits, after the set seconds, until the screen differs from the one before the click
-# and has stopped sliding or fading; keeps the last screenshot. A screen that never
-# settles, or a click that changes little, only costs the extra wait.
-awaitScreen() { # awaitScreen before seconds shot
+# and (unless it is one that keeps moving, like the credits) has stopped sliding or
+# fading; keeps the last screenshot. A click that changes little only costs the extra wait.
+awaitScreen() { # awaitScreen before seconds shot [moving]
   sleep "$2"
   local deadline=$((SECONDS + lateScreen)) last="$3.last.png"
   shoot "$3" || return 0
@@ -120,6 +120,7 @@ awaitScreen() { # awaitScreen before seconds shot
     sleep 0.3
     shoot "$3" || return 0
   done
+  [[ ${4:-} == moving ]] && return 0
   while ((SECONDS < deadline)); do
     cp "$3" "$last"
     sleep 0.25
@@ -131,11 +132,11 @@ awaitScreen() { # awaitScreen before seconds shot
 }
 
 # A click, the wait for what it opens, and a screenshot that must be a real picture.
-visit() { # visit x y seconds shot minimum-colours what
+visit() { # visit x y seconds shot minimum-colours what [moving]
   local before="$4.before.png"
   shoot "$before"
   clickAt "$1" "$2"
-  awaitScreen "$before" "$3" "$4"
+  awaitScreen "$before" "$3" "$4" "${7:-}"
   rm -f "$before"
   kill -0 "$gamePid" 2>/dev/null || fail "the game ended before the $6"
   checkPicture "$4" "$5" "$6"
