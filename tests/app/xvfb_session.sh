@@ -128,7 +128,7 @@ awaitScreen() { # awaitScreen before seconds shot [moving]
     (($(pixelsChanged "$last" "$3") <= screenChange)) && break
   done
   rm -f "$last"
-  ((SECONDS < deadline)) || echo "$(basename "$3"): the screen did not come to rest within $lateScreen s more"
+  ((SECONDS < deadline)) || echo "$(basename "$3"): no new screen at rest within $lateScreen s more"
 }
 
 # A click, the wait for what it opens, and a screenshot that must be a real picture.
