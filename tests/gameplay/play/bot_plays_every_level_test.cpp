@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -19,6 +20,8 @@ namespace {
 struct BotLevel {
     std::string file;
     GameMode mode;
+    // Its place in the order of play, which names its row so the table keeps that order.
+    int place;
 };
 
 void PrintTo(const BotLevel& level, std::ostream* out)
@@ -35,9 +38,9 @@ std::vector<BotLevel> everyLevel()
 {
     std::vector<BotLevel> levels;
     for (const LevelEntry& entry : mainLevels())
-        levels.push_back({entry.file, GameMode::Timed});
+        levels.push_back({entry.file, GameMode::Timed, static_cast<int>(levels.size())});
     for (const std::string& file : enduranceLevels())
-        levels.push_back({file, GameMode::Endurance});
+        levels.push_back({file, GameMode::Endurance, static_cast<int>(levels.size())});
     return levels;
 }
 
@@ -61,7 +64,9 @@ protected:
         const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "bot_times";
         std::error_code error;
         fs::create_directories(folder, error);
-        std::ofstream row(folder / (GetParam().file + ".row"));
+        char place[8];
+        std::snprintf(place, sizeof place, "%02d-", GetParam().place);
+        std::ofstream row(folder / (place + GetParam().file + ".row"));
         const bool timed = GetParam().mode == GameMode::Timed;
         char took[16];
         std::snprintf(took, sizeof took, "%.1f", taken);
