@@ -39,11 +39,7 @@ TEST_F(ShippedWorldTest, AFighterFiresItsFlaresAtASmallerGoo)
     game.camera = &camera;
     for (const char* file : {"sky5.xml", "sky6.xml", "sky7.xml"}) {
         SCOPED_TRACE(file);
-        const Level& sky = load(file, GameMode::Timed);
-        auto made = std::make_unique<GreyGoo>(defs->findDef("greygoo"), &game);
-        made->setDrawArea(sky.getGooArea());
-        made->setArea(sky.getGooArea());
-        game.player = entityList->addEntity(std::move(made));
+        addPlayerGoo(load(file, GameMode::Timed));
         for (const auto& emitter : emitters)
             if (emitter->getDef()->name == "sky_fighter" && emitter->hasRandomEmit())
                 emitter->emit();
