@@ -12,9 +12,9 @@ template <typename T> void appendAll(std::vector<T>& to, std::vector<T> more)
         to.push_back(std::move(item));
 }
 
-} // namespace
-
-std::vector<PictureDef> pictureCatalogue()
+// The game's pictures with the areas' own; the areas' art is built once by the caller,
+// since the content catalogue takes their tiles and kinds from the same build.
+std::vector<PictureDef> picturesWith(std::vector<AreaArt>& areas)
 {
     std::vector<PictureDef> pictures = {mouseArrow(), mouseHand(),    mouseCaret(),  particleSheet(), labBackdrop(),
                                         guiSheet(),   labFloorTile(), labWallTile(), labTileSheet()};
@@ -26,9 +26,17 @@ std::vector<PictureDef> pictureCatalogue()
     appendAll(pictures, tipPictures());
     appendAll(pictures, {menuSheet(), studioLogo()});
     pictures.push_back(resultSheet());
-    for (AreaArt& area : everyAreaArt())
+    for (AreaArt& area : areas)
         appendAll(pictures, std::move(area.pictures));
     return pictures;
+}
+
+} // namespace
+
+std::vector<PictureDef> pictureCatalogue()
+{
+    std::vector<AreaArt> areas = everyAreaArt();
+    return picturesWith(areas);
 }
 
 std::vector<ScreenPicture> screenPictures()
@@ -51,12 +59,14 @@ Catalogue contentCatalogue()
     std::vector<EntityDefinition> entities = {gooDefinition()};
     appendAll(entities, labCreatureDefinitions());
     std::vector<TileDefinition> tiles = labTileDefinitions();
-    for (AreaArt& area : everyAreaArt()) {
+    std::vector<AreaArt> areas = everyAreaArt();
+    std::vector<PictureDef> pictures = picturesWith(areas);
+    for (AreaArt& area : areas) {
         appendAll(tiles, std::move(area.tiles));
         appendAll(animations, std::move(area.animations));
         appendAll(entities, std::move(area.entities));
     }
-    return {pictureCatalogue(),  std::move(tiles), std::move(animations),
+    return {std::move(pictures), std::move(tiles), std::move(animations),
             std::move(entities), screenPictures(), comicPages()};
 }
 
