@@ -14,7 +14,7 @@ using namespace creatures;
 
 std::vector<Item> pedestrianItems(float phase)
 {
-    const float swing = std::sin(2 * pi * phase);
+    const float swing = wave(phase);
     const Vec2 c{48, 48};
     const Rgba coat = hex(0xe8674a);
     std::vector<Item> items;

@@ -16,11 +16,7 @@ namespace art::city {
 namespace {
 
 using namespace tiles;
-
-Look flatIn(Rgba c, Only set)
-{
-    return Look{c}.as(Finish::Flat).bare().in(set);
-}
+using creatures::flatIn;
 
 Item layer(TilePiece piece, Vec2 shift, float grow, Rgba colour, Only set)
 {

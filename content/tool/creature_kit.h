@@ -47,6 +47,11 @@ inline Look flatInk(Rgba c)
 {
     return Look{c}.as(Finish::Flat).bare();
 }
+// The same, drawn in one art set only (or both).
+inline Look flatIn(Rgba c, Only set)
+{
+    return flatInk(c).in(set);
+}
 // Light: a glow in the new set, and the flat patch that stands for it in the old one.
 inline Look glowNew(Rgba c)
 {

@@ -26,7 +26,7 @@ Vec2 spineHeading(const SwimmerPlan& plan, float t, float phase)
 Vec2 spineAt(const SwimmerPlan& plan, float t, float phase)
 {
     const float x = plan.headX + (plan.tailX - plan.headX) * t;
-    const float bend = plan.sway * t * t * std::sin(2 * pi * (phase - plan.waves * t));
+    const float bend = plan.sway * t * t * creatures::wave(phase - plan.waves * t);
     return {x, plan.midY + bend};
 }
 
@@ -60,7 +60,7 @@ Shape tailFin(const SwimmerPlan& plan, float phase, float length, float spread, 
     const Vec2 root = spineAt(plan, 1, phase);
     const Vec2 back = spineHeading(plan, 1, phase);
     // The fin trails the body's swing a little, which is what makes it look as if it pushes.
-    const float lag = plan.sway * 0.35f * std::sin(2 * pi * (phase - plan.waves - 0.15f));
+    const float lag = plan.sway * 0.35f * creatures::wave(phase - plan.waves - 0.15f);
     const Vec2 across{-back.y, back.x};
     const Vec2 tip = root + back * length + across * lag;
     return polygon({root - back * (length * 0.12f) - across * (spread * 0.22f), tip - across * spread,

@@ -2,6 +2,8 @@
 // deep; reef rock rising out of it; and kelp swaying over it. The sand fills a level's
 // first layer; reef and kelp lie on a second one over it, clear wherever there is none.
 #include "content/tool/ocean_kinds.h"
+
+#include "content/tool/creature_kit.h"
 #include "content/tool/tile_list.h"
 #include "content/tool/tile_sheet.h"
 
@@ -14,14 +16,10 @@ namespace art::ocean {
 namespace {
 
 using namespace tiles;
+using creatures::flatIn;
 
 constexpr float pi = 3.14159265f;
 constexpr float wrap = tileArt; // the sand's pattern repeats every tile
-
-Look flatIn(Rgba c, Only set)
-{
-    return Look{c}.as(Finish::Flat).bare().in(set);
-}
 
 // The sand's colours as the water above tints them.
 struct SandInk {

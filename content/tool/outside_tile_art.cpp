@@ -16,15 +16,11 @@ namespace art::outside {
 namespace {
 
 using namespace tiles;
+using creatures::flatIn;
 using creatures::shifted;
 
 constexpr float pi = 3.14159265f;
 constexpr float art = static_cast<float>(tileArt);
-
-Look flatIn(Rgba c, Only set)
-{
-    return Look{c}.as(Finish::Flat).bare().in(set);
-}
 
 // Scattered grains of a ground, each drawn again one tile over wherever it crosses
 // the edge, so the repeated tile shows no seam.

@@ -15,16 +15,12 @@ namespace {
 
 using namespace tiles;
 using creatures::around;
+using creatures::flatIn;
 
 constexpr float reach = 4.0f * tileArt; // bands run this far past the tile either way
 constexpr int pondFrames = 4;
 constexpr double pondCycleSeconds = 2.0;
 constexpr float pi = 3.14159265f;
-
-Look flatIn(Rgba c, Only set)
-{
-    return Look{c}.as(Finish::Flat).bare().in(set);
-}
 
 Item layer(TilePiece piece, Vec2 shift, float grow, Rgba colour, Only set)
 {

@@ -4,6 +4,8 @@
 // through it.
 #include "content/tool/picnic_creatures.h"
 #include "content/tool/picnic_tiles.h"
+
+#include "content/tool/creature_kit.h"
 #include "content/tool/tile_sheet.h"
 
 namespace art::picnic {
@@ -11,16 +13,12 @@ namespace art::picnic {
 namespace {
 
 using namespace tiles;
+using creatures::flatIn;
 
 constexpr float checkPitch = 64; // one red band and one cream gap
 constexpr float bandWidth = 32;
 constexpr float reach = 4 * tileArt; // bands run this far past the tile either way
 constexpr float threadPitch = 6;
-
-Look flatIn(Rgba c, Only set)
-{
-    return Look{c}.as(Finish::Flat).bare().in(set);
-}
 
 struct Gingham {
     Rgba cream, band, crossing, thread;

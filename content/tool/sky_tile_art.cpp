@@ -14,11 +14,7 @@ namespace art::sky {
 namespace {
 
 using namespace tiles;
-
-Look flatIn(Rgba c, Only set)
-{
-    return Look{c}.as(Finish::Flat).bare().in(set);
-}
+using creatures::flatIn;
 
 // A wisp of haze; drawn once for each neighbouring copy of the tile, so that the part
 // that crosses a side comes back on the opposite one.
@@ -44,12 +40,8 @@ void addWrapped(std::vector<Item>& items, const Shape& shape, const Look& look)
 {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
-            Shape copy = shape;
             const Vec2 by{static_cast<float>(dx * tileArt), static_cast<float>(dy * tileArt)};
-            copy.centre = copy.centre + by;
-            for (Vec2& p : copy.points)
-                p = p + by;
-            items.push_back({copy, look});
+            items.push_back({creatures::shifted(shape, by), look});
         }
 }
 
