@@ -73,10 +73,24 @@ startPlay() { # startPlay level number
   fi
 }
 
+# A screenshot of the level under way, a few seconds in; kept only when the level was
+# still in play when it was taken, since a goo eaten at once leaves the screen fading out.
+shootInPlay() { # shootInPlay level shot; fails only on a poor picture
+  local mark
+  sleep 3
+  mark=$(told)
+  shoot "$2" || return 0
+  if (($(told) > mark)) || [[ ! "$(shownNow)" =~ gamewindow/play ]]; then
+    echo "$1 ended before its screenshot; it is taken on the next try"
+    return 1
+  fi
+  checkPicture "$2" 2000 "$1 in play"
+}
+
 # A level from the map: its panel, Play, the comic of the first, the tip, and the bot's
 # win, retried from the failure window when the bot loses.
 playArea() { # playArea level x y number
-  local level=$1 try ended limit page
+  local level=$1 try ended limit page shot=""
   clickFor "$2" "$3" "levelselect/panel" "$shots/$4-$level-panel.png" 1000 "$level's panel"
   clickAt 520 469
   if [[ $level == soil ]]; then
@@ -88,14 +102,12 @@ playArea() { # playArea level x y number
   limit=$(grep -o 'timelimitta="[0-9]*"\|timelimit="[0-9]*"' "$levels/$level.xml" | grep -o '[0-9]*' | sort -n | tail -1)
   for ((try = 1; try <= tries; try++)); do
     startPlay "$level" "$4"
-    if ((try == 1)); then
-      sleep 3
-      shoot "$shots/$4-$level-play.png" && checkPicture "$shots/$4-$level-play.png" 2000 "$level in play"
-    fi
+    [[ -n $shot ]] || { shootInPlay "$level" "$shots/$4-$level-play.png" && shot=taken; }
     # The level's clock runs on the game's steps, which a busy machine slows down.
     ended=$(levelEnd "$level" $((limit * 4 + 60)) $((try - 1)))
     echo "$level, try $try: $ended (limit $limit s)"
-    [[ $ended == won* ]] && return 0
+    [[ $ended == won* && -n $shot ]] && return 0
+    [[ $ended == won* ]] && fail "$level was won before a screenshot of it in play"
     [[ $ended == lost* ]] || fail "$level did not end"
     ((try < tries)) || break
     waitShowing "failurewindow" 60

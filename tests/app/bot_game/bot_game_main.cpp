@@ -25,6 +25,7 @@
 #include <SDL.h>
 #include <SDL_main.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -39,7 +40,7 @@ constexpr int kFastLoopMs = 1;
 struct Bot {
     std::unique_ptr<ReplayFeed> feed;
     std::unique_ptr<ScriptedPlayer> player;
-    // The level played last, told once when it ends so the test can wait for it.
+    // The level played last, told once it is decided so the test can wait for it.
     GameWindow* played = nullptr;
     uint32_t startedMs = 0;
     std::string shown;
@@ -50,15 +51,42 @@ struct Bot {
 
 Bot bot;
 
+GameWindow* shownGameWindow()
+{
+    auto* play = dynamic_cast<GameWindow*>(GuiManager::instance()->findWindow(GameWindow::kName));
+    return play && play->isVisible() ? play : nullptr;
+}
+
 void tellTheEnd(GameWindow& play)
 {
-    if (!play.isWon() && !play.isFailed())
-        return;
     // A lost level says how far the goo got, so a test's log shows a near miss from a stall.
-    const double reached = play.getPlayer() ? play.getPlayer()->getArea() : 0.0;
-    KPTK::logText("Bot: %s %s after %.1f s (%.1f s on the clock; the goo at %.0f of %.0f)",
-                  play.isWon() ? "won" : "lost", play.getLevelFileName().c_str(), play.getElapsed(),
-                  (SDL_GetTicks() - bot.startedMs) / kMsPerSecond, reached, play.getLevel()->getVictorySize());
+    const Entity* goo = play.getPlayer();
+    char reached[64];
+    if (goo)
+        std::snprintf(reached, sizeof reached, "the goo at %.0f of %.0f", goo->getArea(),
+                      play.getLevel()->getVictorySize());
+    else
+        std::snprintf(reached, sizeof reached, "the goo eaten");
+    KPTK::logText("Bot: %s %s after %.1f s (%.1f s on the clock; %s)", play.isWon() ? "won" : "lost",
+                  play.getLevelFileName().c_str(), play.getElapsed(), (SDL_GetTicks() - bot.startedMs) / kMsPerSecond,
+                  reached);
+}
+
+// A level leaves play before it is decided where the goo is eaten: its last moments
+// play out first. The end is told once it comes, unless the level was left undecided.
+void tellTheEndOnceDecided()
+{
+    if (!bot.played)
+        return;
+    GameWindow* play = shownGameWindow();
+    if (play != bot.played) {
+        bot.played = nullptr;
+        return;
+    }
+    if (!play->isWon() && !play->isFailed())
+        return;
+    tellTheEnd(*play);
+    bot.played = nullptr;
 }
 
 void tellWhatIsShown()
@@ -73,18 +101,17 @@ void tellWhatIsShown()
 // The level is under way: shown, its tip gone, neither won nor lost.
 GameWindow* levelInPlay()
 {
-    auto* play = dynamic_cast<GameWindow*>(GuiManager::instance()->findWindow(GameWindow::kName));
-    if (!play || !play->isVisible() || play->isStopped() || play->isTipWaiting() || play->isWon() || play->isFailed() ||
-        !play->getPlayer())
+    GameWindow* play = shownGameWindow();
+    if (!play || play->isStopped() || play->isTipWaiting() || play->isWon() || play->isFailed() || !play->getPlayer())
         return nullptr;
     return play;
 }
 
 void handsOff()
 {
-    if (bot.played)
-        tellTheEnd(*bot.played);
-    bot.played = nullptr;
+    tellTheEndOnceDecided();
+    if (!bot.feed)
+        return;
     // Between levels the menus get the real mouse and the clock.
     bot.feed.reset();
     bot.player.reset();
